@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up the build packages, builds the tests with the address and undefined-behaviour sanitizers,
+# and runs every test through CTest under the offscreen platform, once with a UTF-8 locale and
+# once with LANG=C (the program must behave the same under both).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEXIQO_SANITIZE=ON >/dev/null
+cmake --build build/test --parallel
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build/test --output-on-failure -j "$jobs" | tail -n 3
+LANG=C LC_ALL=C ctest --test-dir build/test --output-on-failure -j "$jobs"
