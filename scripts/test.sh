@@ -10,5 +10,5 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEXIQO_SANITIZE=ON 
 cmake --build build/test --parallel
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
-LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build/test --output-on-failure -j "$jobs" | tail -n 3
+LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build/test --output-on-failure -j "$jobs"
 LANG=C LC_ALL=C ctest --test-dir build/test --output-on-failure -j "$jobs"

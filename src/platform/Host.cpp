@@ -1,10 +1,13 @@
 #include "Host.h"
 
+#include "MessageBoxStyle.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -15,49 +18,75 @@
 
 namespace {
 
+QMessageBox::Icon qtIcon(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Stop:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton qtButton(int answer) {
+    switch (answer) {
+    case MsgAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case MsgAnswer::Yes:
+        return QMessageBox::Yes;
+    case MsgAnswer::No:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+// Swallows Escape and the close request of a box that must be answered with one of its buttons.
+class EscapeBlocker : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel))
+            return true;
+        return QObject::eventFilter(watched, e);
+    }
+};
+
 // The production host: real Qt dialogs, the desktop's clipboard and URL opener, the system clock.
 class QtHost final : public Host {
 public:
     int messageBox(const QString& text, int style, const QString& title) override {
+        const MessageBoxStyle shape = messageBoxStyle(style);
+        EscapeBlocker blocker;
         QMessageBox box(QApplication::activeWindow());
         // The activation service ignores this box: it is not one of our windows.
         box.setProperty("lexiqoMessageBox", true);
         box.setWindowTitle(title);
         box.setText(text);
-        switch (style & 0x70) {
-        case MsgStyle::Critical: box.setIcon(QMessageBox::Critical); break;
-        case MsgStyle::Question: box.setIcon(QMessageBox::Question); break;
-        case MsgStyle::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MsgStyle::Information: box.setIcon(QMessageBox::Information); break;
-        default: break;
-        }
-        QList<QPair<QPushButton*, int>> buttons;
-        switch (style & 0x0F) {
-        case MsgStyle::YesNoCancel:
-            buttons << qMakePair(box.addButton(QMessageBox::Yes), MsgAnswer::Yes)
-                    << qMakePair(box.addButton(QMessageBox::No), MsgAnswer::No)
-                    << qMakePair(box.addButton(QMessageBox::Cancel), MsgAnswer::Cancel);
-            box.setEscapeButton(QMessageBox::Cancel);
-            break;
-        case MsgStyle::YesNo:
-            buttons << qMakePair(box.addButton(QMessageBox::Yes), MsgAnswer::Yes)
-                    << qMakePair(box.addButton(QMessageBox::No), MsgAnswer::No);
-            break;
-        default:
-            buttons << qMakePair(box.addButton(QMessageBox::Ok), MsgAnswer::Ok);
-            box.setEscapeButton(QMessageBox::Ok);
-            break;
-        }
-        int def = (style & MsgStyle::DefaultButton2) && buttons.size() > 1 ? 1 : 0;
-        box.setDefaultButton(buttons[def].first);
+        box.setIcon(qtIcon(shape.icon));
+        QList<QAbstractButton*> buttons;
+        for (int answer : shape.buttons)
+            buttons << box.addButton(qtButton(answer));
+        box.setDefaultButton(static_cast<QPushButton*>(buttons[shape.defaultIndex]));
+        if (shape.escapeAnswer != 0)
+            box.setEscapeButton(buttons[shape.buttons.indexOf(shape.escapeAnswer)]);
+        else
+            box.installEventFilter(&blocker); // QMessageBox would otherwise take "No" as the way out
         box.exec();
-        for (const auto& b : buttons)
-            if (box.clickedButton() == b.first)
-                return b.second;
-        // Closed by the window manager: the escape answer of the box.
-        return (style & 0x0F) == MsgStyle::YesNo ? MsgAnswer::No
-               : (style & 0x0F) == MsgStyle::YesNoCancel ? MsgAnswer::Cancel
-                                                        : MsgAnswer::Ok;
+        const int clicked = buttons.indexOf(box.clickedButton());
+        if (clicked >= 0)
+            return shape.buttons[clicked];
+        // Ended without a button (its owner went away): the way out, else the last button.
+        return shape.escapeAnswer != 0 ? shape.escapeAnswer : shape.buttons.back();
     }
 
     int runDialog(QDialog& dialog) override { return dialog.exec(); }

@@ -14,6 +14,7 @@ class QWidget;
 // Message-box style codes and answers of the old message box, passed through unchanged.
 namespace MsgStyle {
 inline constexpr int OkOnly = 0;
+inline constexpr int OkCancel = 1;
 inline constexpr int YesNoCancel = 3;
 inline constexpr int YesNo = 4;
 inline constexpr int Critical = 16;
@@ -46,7 +47,9 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // A message box with the old style code; returns 1 OK, 2 Cancel, 6 Yes, 7 No.
+    // A message box with the old style code (see messageBoxStyle()); returns 1 OK, 2 Cancel, 6 Yes, 7 No.
+    // The production box carries the property "lexiqoMessageBox" so that the activation service can
+    // tell it from our windows.
     virtual int messageBox(const QString& text, int style, const QString& title) = 0;
     // Runs one of our dialogs modal; returns QDialog's result code.
     virtual int runDialog(QDialog& dialog) = 0;

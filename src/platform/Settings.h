@@ -11,9 +11,11 @@
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue = QString());
 void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value);
-// Deletes one key, or the whole section (with its nested sections) when key is empty.
+// Deletes one key, or the whole section (with its nested sections) when key is empty; an empty
+// section and key delete everything of the application.
 void DeleteSetting(const QString& appName, const QString& section, const QString& key = QString());
-// The keys and values directly in a section, in the store's order; empty when there are none.
+// The keys and values directly in a section, in key order with numbers by value ("I2" before
+// "I10"); empty when there are none.
 QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QString& section);
 
 // Escapes one name so that it is a single, unambiguous section or key name.

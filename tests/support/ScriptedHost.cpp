@@ -4,15 +4,13 @@
 #include <QDialog>
 #include <QTest>
 
-static Host* s_previous = nullptr;
-
-ScriptedHost::ScriptedHost() {
-    s_previous = &host();
+ScriptedHost::ScriptedHost() : m_previous(&host()) {
     setHost(this);
 }
 
 ScriptedHost::~ScriptedHost() {
-    setHost(nullptr);
+    // An inner host of a nested scope hands back to the outer one, not to production.
+    setHost(m_previous);
 }
 
 QStringList ScriptedHost::messageTexts() const {
@@ -64,7 +62,16 @@ int ScriptedHost::runDialog(QDialog& dialog) {
     }
     auto script = std::move(dialogScripts.front());
     dialogScripts.pop_front();
-    return script(dialog);
+    if (!showDialogs)
+        return script(dialog);
+    dialog.show();
+    dialog.activateWindow();
+    if (!QTest::qWaitForWindowActive(&dialog))
+        fail(QStringLiteral("dialog did not become active: ") + name);
+    const int result = script(dialog);
+    if (dialog.isVisible())
+        dialog.hide();
+    return result;
 }
 
 QString ScriptedHost::fileDialog(const FileDialogRequest& request) {

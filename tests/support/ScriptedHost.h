@@ -24,16 +24,20 @@ public:
     ScriptedHost& operator=(const ScriptedHost&) = delete;
 
     // --- scripts
-    std::deque<int> messageAnswers;                          // answers to message boxes, in order
-    std::deque<std::function<int(QDialog&)>> dialogScripts;  // each drives one modal dialog
-    std::deque<QString> fileAnswers;                         // "" = cancel
+    std::deque<int> messageAnswers;                         // answers to message boxes, in order
+    std::deque<std::function<int(QDialog&)>> dialogScripts; // each drives one modal dialog
+    std::deque<QString> fileAnswers;                        // "" = cancel
     std::deque<bool> printerAnswers;
-    std::function<quint32(quint32)> randomFn;                // default: a fixed-seed generator
+    std::function<quint32(quint32)> randomFn; // default: a fixed-seed generator
     UrlOpenResult urlResult = UrlOpenResult::Opened;
     QRect workArea{0, 0, 1920, 1040};
     QDate date{2026, 12, 14};
     // Called when a message box is shown, before it is answered (e.g. to look at the windows).
     std::function<void(const Message&)> onMessage;
+    // When true, runDialog shows the dialog (modeless) and waits until it is the active window before
+    // its script runs, so that its show and Activate logic runs as in production; a dialog the script
+    // left open is hidden afterwards. When false, the script gets the dialog without it being shown.
+    bool showDialogs = false;
 
     // --- records
     QList<Message> messages;
@@ -65,6 +69,7 @@ public:
 
 private:
     void fail(const QString& what);
+    Host* m_previous = nullptr;
     quint64 m_seed = 0x2545F4914F6CDD1DULL;
 };
 
