@@ -1,9 +1,14 @@
+#include "shell/Forms.h"
+#include "shell/frmSplash.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel l(QStringLiteral("Lexiqo"));
-    l.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("LXB"));
+    if (!StartProgram())
+        return 1;
+    const int rc = QApplication::exec();
+    Forms::reset();
+    return rc;
 }

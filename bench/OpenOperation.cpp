@@ -1,0 +1,73 @@
+#include "BenchContext.h"
+#include "CApi.h"
+#include "Operations.h"
+#include "database/DBHandler.h"
+#include "database/DbErrors.h"
+#include "database/Schema.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <memory>
+
+namespace {
+
+void require(bool ok, const char* what) {
+    if (!ok)
+        throw BenchFailure(
+            QStringLiteral("%1 failed: %2").arg(QLatin1String(what), DbErrors::LetzterFehler()));
+}
+
+} // namespace
+
+// open: what the main window does with a file at start-up, as far as the program has it: open
+// the file, check its version, read the languages, open the shared recordsets, see whether there
+// are entries, delete orphans (none in this file), and close everything again.
+BenchOperation openOperation(BenchContext& ctx) {
+    struct State {
+        QString path;
+        QString lang1, lang2;
+    };
+    auto s = std::make_shared<State>();
+    BenchOperation op;
+    op.name = QStringLiteral("open");
+    op.setUp = [&ctx, s] { s->path = ctx.cleanFile(); };
+    op.run = [s] {
+        CDBHandler h;
+        h.dbKopieren = Database::open(s->path);
+        const int version = h.GetDBVersion();
+        if (version != Schema::CurrentDBVersion)
+            throw BenchFailure(QStringLiteral("GetDBVersion gave %1").arg(version));
+        require(h.GetLanguages(), "GetLanguages");
+        require(h.OpenAllRecordsets(), "OpenAllRecordsets");
+        if (h.rsKopieren->IsEOF())
+            throw BenchFailure(QStringLiteral("the vocabulary has no entries"));
+        require(h.BereinigeDB(), "BereinigeDB");
+        s->lang1 = h.lang1;
+        s->lang2 = h.lang2;
+        h.CloseAllDBObjects();
+    };
+    op.tearDown = [&ctx, s] {
+        if (s->lang1 != VocabularyGenerator::lang1() || s->lang2 != VocabularyGenerator::lang2())
+            throw BenchFailure(QStringLiteral("GetLanguages read \"%1\" and \"%2\"").arg(s->lang1, s->lang2));
+        BenchContext::expectCounts(BenchContext::tableCounts(s->path), ctx.cleanCounts(),
+                                   QStringLiteral("clean-up of a clean file"));
+    };
+    // The same rows with the C API: the properties, the first row of every table (what opening the
+    // recordsets reads) and the orphan look-ups of the clean-up, every value decoded into a string.
+    op.baseline = [s] {
+        RawDb raw(s->path, false);
+        if (raw.stepAll(QStringLiteral("SELECT PropName, PropValue FROM TableProperties WHERE TableName = "
+                                       "'Vokabular' AND PropName IN ('DBVersion', 'Languages')")) != 2)
+            throw BenchFailure(QStringLiteral("baseline: the properties are missing"));
+        for (const QString& t : Schema::tableNames())
+            raw.stepAll(
+                QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(Database::quoteName(t)));
+        qint64 found = 0;
+        for (const QString& sql : orphanSelects())
+            found += raw.stepAll(sql);
+        if (found != 0)
+            throw BenchFailure(QStringLiteral("baseline: %1 orphans in the clean file").arg(found));
+    };
+    op.baselineTearDown = [] {};
+    return op;
+}

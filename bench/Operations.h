@@ -1,0 +1,16 @@
+#pragma once
+
+#include "BenchRunner.h"
+
+#include <vector>
+
+class BenchContext;
+
+// One function per operation; each returns the operation with its set-up, its run, its baseline
+// and its checks. A new operation is one more function here and one more line in allOperations().
+BenchOperation createOperation(BenchContext& ctx);       // CreateOperation.cpp
+BenchOperation openOperation(BenchContext& ctx);         // OpenOperation.cpp
+BenchOperation cleanOrphansOperation(BenchContext& ctx); // CleanOrphansOperation.cpp
+
+// Every operation in the order they run.
+std::vector<BenchOperation> allOperations(BenchContext& ctx);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The multi-value text through which areas and attributes are edited: every item is followed by
+// ";" ("a;b;" or "a; b;"). Blanks around an item do not belong to it; text after the last ";" is
+// not an item.
+namespace ArrayListe {
+
+QStringList items(const QString& text);
+
+} // namespace ArrayListe

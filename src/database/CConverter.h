@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class CDBCreator;
+class CDBHandler;
+class Database;
+
+// What the windows provide for a conversion: the questions to the user, the progress display and
+// the program's reading of old date texts. The converter itself shows only its error box (DbErrors).
+class ConverterUi {
+public:
+    virtual ~ConverterUi() = default;
+
+    // Asks for the name of the new file, proposing `proposed`; "" when the user cancelled.
+    virtual QString NewDBName(const QString& proposed) = 0;
+    // The chosen file exists: MsgAnswer::Yes replaces it, No asks for the name again, Cancel stops.
+    virtual int AskOverwrite(const QString& path) = 0;
+    // The chosen file is the file being converted: it is never replaced, the name is asked again.
+    virtual void RefuseSource(const QString& path) = 0;
+
+    // The progress of the copy: shown before the first entry, updated before each entry with the
+    // entry's position (from 0) and the number of entries, hidden at the end or before an error
+    // is reported. The display decides how often it redraws.
+    virtual void ShowProgress(int maximum) = 0;
+    virtual void UpdateProgress(int value, int maximum) = 0;
+    virtual void HideProgress() = 0;
+
+    // An old date text "dd.mm.yy" as "yyyymmdd"; throws LxbError when it cannot be read.
+    virtual QString ConvertOldDate(const QString& d) = 0;
+};
+
+// Converts a vocabulary file of an older format (DBVersion below 3: one table Vokabular with the
+// areas as one text "a@b@") into a new file of the current format. The old file is only read.
+//
+// The main window keeps one instance (clsConverter); the creator and handler of the new file are
+// made on first use and kept. Typical use, with the old file open in clsdb:
+//     ConversionDialogs ui;
+//     if (clsConverter.Convert(clsdb, DBName, lang1, lang2, ui)) open clsConverter.strNewDB
+class CConverter {
+public:
+    CConverter();
+    ~CConverter();
+    CConverter(const CConverter&) = delete;
+    CConverter& operator=(const CConverter&) = delete;
+
+    // Full path of the new file, as the user chose it; set by Convert.
+    QString strNewDB;
+
+    // The whole conversion of the file open in clsdb (its path DBName). The new file's property
+    // Languages gets lang1 and lang2. True when a new file was written; it is closed again then.
+    //
+    // False without a message when the old file has no readable DBVersion or the user cancels the
+    // name or the overwrite question. Any other failure is reported once through DbErrors and
+    // gives false: the entries copied before the failing one stay in the new file (the copy is one
+    // transaction, committed before the report); a failing entry leaves nothing behind.
+    // Afterwards clsdb.rsKopieren is a new recordset over all old entries; the new file's handler
+    // is closed on every way out.
+    bool Convert(CDBHandler& clsdb, const QString& DBName, const QString& lang1, const QString& lang2,
+                 ConverterUi& ui);
+
+    // The following work on the conversion that Convert is running.
+
+    // Asks for the new file's name, proposing the old name with its last four characters replaced
+    // by ".lxb" (Vok.mdb -> Vok.lxb); "" when cancelled.
+    QString NewDBName();
+    // For mode "Bereiche": links the new entry to the areas of the old entry's text "a@b@"
+    // (text after the last "@" is no item); a refused area is reported by SchreibeArrayToDB and
+    // the entry keeps no area links. Any other mode does nothing. Reading the old field may throw.
+    void ConvertScalarToNDim(const QString& mode);
+    // Copies the old entry's field for the new field str into the new entry's edit buffer; below
+    // version 2 the expression fields are read as Spanisch_* and Deutsch_*. Null or "" gives the new
+    // field's default; dates are converted. Throws LxbError (missing field, unreadable date).
+    void CopyOneScalar(const QString& str, int DBVersion);
+
+private:
+    std::unique_ptr<Database> createTarget(const QString& lang1, const QString& lang2);
+    bool copyEntries(int version);
+    void readDefaults();
+
+    std::unique_ptr<CDBCreator> creator;
+    std::unique_ptr<CDBHandler> handler;
+
+    // Valid while Convert runs.
+    CDBHandler* m_old = nullptr;
+    ConverterUi* m_ui = nullptr;
+    QString m_DBName;
+    QHash<QString, QVariant> m_defaults; // new field -> its default value
+};

@@ -1,0 +1,306 @@
+// The rows around an entry: its area and attribute links, its relations and synonyms, and the
+// clean-up of orphans. Keys are always compared with '=' and bound integers, texts with '=' and
+// the case-insensitive collation; no value is ever spliced into SQL.
+
+#include "database/ArrayListe.h"
+#include "database/DBHandler.h"
+#include "database/DbErrors.h"
+#include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
+#include "platform/db/JetLike.h"
+#include "platform/db/Recordset.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString q(const QString& name) {
+    return Database::quoteName(name);
+}
+
+Recordset& need(const std::unique_ptr<Recordset>& rs) {
+    if (!rs || !rs->isOpen())
+        throw EngineError::objectClosed();
+    return *rs;
+}
+
+QString tableOf(const Recordset& rs) {
+    const QString t = rs.tableName();
+    if (t.isEmpty())
+        throw EngineError::readOnly();
+    return t;
+}
+
+// Deletes the rows matching cond. On a read-only file it writes only when there is something to
+// delete, so that a clean-up with nothing to do succeeds there; elsewhere the check would read the
+// table a second time for nothing.
+void deleteWhere(Database& db, const QString& table, const QString& cond, const QVariantList& values = {}) {
+    const QString where = QStringLiteral(" FROM %1 WHERE %2").arg(q(table), cond);
+    if (db.isReadOnly() && !db.scalar(QStringLiteral("SELECT EXISTS(SELECT 1") + where + ')', values).toBool())
+        return;
+    db.exec(QStringLiteral("DELETE") + where, values);
+}
+
+// Rows whose entry key is missing. NOT IN over the entry keys is one pass over the key index,
+// where a correlated NOT EXISTS opens a cursor per row; a NULL key counts as missing too.
+QString entryMissing(const QString& column) {
+    return QStringLiteral("(%1 IS NULL OR %1 NOT IN (SELECT \"ID\" FROM \"Vokabular\"))").arg(column);
+}
+
+// The integer value of a text, as the old engine converted "12" to 12.
+qint64 toLong(const QString& text) {
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw LxbError(13, QCoreApplication::translate("CDBHandler", "Type mismatch"));
+    return v;
+}
+
+QVariant entryIdOf(const Recordset& rsVok) {
+    const QVariant id = rsVok.value(0);
+    if (id.isNull())
+        throw EngineError::noCurrentRecord();
+    return id;
+}
+
+LxbError synonymNotFound() {
+    return {EngineError::NoCurrentRecord,
+            QCoreApplication::translate("CDBHandler", "Synonym not found in database!")};
+}
+
+const QString kVokabular = QStringLiteral("\"Vokabular\"");
+
+} // namespace
+
+// --- area and attribute links ---
+
+bool CDBHandler::SchreibeArrayToDB(const QString& str, Recordset& rsTabelle, Recordset& rsTabelle_Zwischen,
+                                   Recordset& rsVok) {
+    try {
+        // All items or none: a refused item leaves the entry with the links it had.
+        const std::optional<LxbError> failed = db().tryRow([&] {
+            EntferneAllArraysForCurrent(rsTabelle_Zwischen, rsVok);
+            for (const QString& item : ArrayListe::items(str))
+                SchreibeArrayItemToDB(item, rsTabelle, rsTabelle_Zwischen, rsVok);
+        });
+        if (failed) {
+            m_textKeys.clear(); // texts added in the rolled-back savepoint are gone again
+            throw *failed;
+        }
+        return true;
+    } catch (const LxbError& e) {
+        DbErrors::report(e);
+        return false;
+    }
+}
+
+bool CDBHandler::EntferneAllArraysForCurrent(Recordset& rsTabelle_Zwischen, Recordset& rsVok) {
+    deleteWhere(db(), tableOf(rsTabelle_Zwischen),
+                q(rsTabelle_Zwischen.fieldName(0)) + QStringLiteral(" = ?"), {entryIdOf(rsVok)});
+    return true;
+}
+
+qint64 CDBHandler::lookupText(Recordset& rsTabelle, const QString& att) {
+    const QString table = tableOf(rsTabelle);
+    const QString key = rsTabelle.fieldName(0);
+    const QString text = rsTabelle.fieldName(1);
+    if (!m_lookupActive) {
+        const QVariant k =
+            db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? COLLATE %4 ORDER BY %1 LIMIT 1")
+                            .arg(q(key), q(table), q(text), QLatin1String(kNoCaseCollation)),
+                        {att});
+        return k.isNull() ? -1 : k.toLongLong();
+    }
+    auto it = m_textKeys.find(table);
+    if (it == m_textKeys.end()) {
+        QHash<QString, qint64> keys;
+        db().forEachRow(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 IS NOT NULL ORDER BY %1")
+                            .arg(q(key), q(text), q(table)),
+                        {}, [&](const Database::Row& row) {
+                            const QString folded = jetFold(row.text(1));
+                            if (!keys.contains(folded)) // the smallest key wins
+                                keys.insert(folded, row.integer(0));
+                            return true;
+                        });
+        it = m_textKeys.insert(table, keys);
+    }
+    const qint64 k = it->value(jetFold(att), -1);
+    // A key from the map is checked, so that a text rolled back since it was added is not linked.
+    if (k >= 0 &&
+        !db().scalar(QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1 WHERE %2 = ?)").arg(q(table), q(key)),
+                     {k})
+             .toBool()) {
+        m_textKeys.erase(it);
+        m_lookupActive = false;
+        const qint64 fresh = lookupText(rsTabelle, att);
+        m_lookupActive = true;
+        return fresh;
+    }
+    return k;
+}
+
+void CDBHandler::SchreibeArrayItemToDB(const QString& att, Recordset& rsTabelle,
+                                       Recordset& rsTabelle_Zwischen, Recordset& rsVok) {
+    Database& d = db();
+    qint64 key = lookupText(rsTabelle, att);
+    if (key < 0) {
+        d.exec(QStringLiteral("INSERT INTO %1(%2) VALUES(?)")
+                   .arg(q(tableOf(rsTabelle)), q(rsTabelle.fieldName(1))),
+               {att});
+        key = d.lastInsertRowId();
+        if (auto it = m_textKeys.find(rsTabelle.tableName()); m_lookupActive && it != m_textKeys.end())
+            it->insert(jetFold(att), key);
+    }
+    d.exec(QStringLiteral("INSERT INTO %1(%2, %3) VALUES(?, ?)")
+               .arg(q(tableOf(rsTabelle_Zwischen)), q(rsTabelle_Zwischen.fieldName(0)),
+                    q(rsTabelle_Zwischen.fieldName(1))),
+           {entryIdOf(rsVok), key});
+}
+
+CDBHandler::ArrayLookupScope::ArrayLookupScope(CDBHandler& handler)
+    : h(handler), outer(!handler.m_lookupActive) {
+    h.m_lookupActive = true;
+}
+
+CDBHandler::ArrayLookupScope::~ArrayLookupScope() {
+    if (outer) {
+        h.m_lookupActive = false;
+        h.m_textKeys.clear();
+    }
+}
+
+// --- deleting an entry's rows ---
+
+void CDBHandler::DeleteEntryForID(qint64 R, Recordset& rs) {
+    deleteWhere(db(), tableOf(rs), q(rs.fieldName(0)) + QStringLiteral(" = ?"), {R});
+}
+
+bool CDBHandler::DeleteRelationalEntriesForID(qint64 R) {
+    try {
+        Database& d = db();
+        Transaction t(d);
+        DeleteEntryForID(R, need(rsBereiche_Zwischen));
+        DeleteEntryForID(R, need(rsFunktionaleAttribute_Zwischen));
+        DeleteEntryForID(R, need(rsGrammatikalischeAttribute_Zwischen));
+        const QString refs = tableOf(need(rsVerweise));
+        deleteWhere(d, refs, QStringLiteral("\"von\" = ?"), {R});
+        deleteWhere(d, refs, QStringLiteral("\"nach\" = ?"), {R});
+        t.commit();
+        return true;
+    } catch (const LxbError& e) {
+        DbErrors::report(e);
+        return false;
+    }
+}
+
+// --- orphans ---
+
+bool CDBHandler::BereinigeDB() {
+    try {
+        Database& d = db();
+        Transaction t(d);
+        BereinigeRelationales(need(rsBereiche_Zwischen), need(rsBereiche));
+        BereinigeRelationales(need(rsGrammatikalischeAttribute_Zwischen), need(rsGrammatikalischeAttribute));
+        BereinigeRelationales(need(rsFunktionaleAttribute_Zwischen), need(rsFunktionaleAttribute));
+        BereinigeSynonyme();
+        // Relations whose entry is gone at either end.
+        const QString refs = tableOf(need(rsVerweise));
+        deleteWhere(d, refs,
+                    entryMissing(QStringLiteral("\"von\"")) + QStringLiteral(" OR ") +
+                        entryMissing(QStringLiteral("\"nach\"")));
+        t.commit();
+        m_textKeys.clear();
+        return true;
+    } catch (const LxbError& e) {
+        m_textKeys.clear();
+        DbErrors::report(e);
+        return false;
+    }
+}
+
+void CDBHandler::BereinigeRelationales(Recordset& rs_Z, Recordset& rs) {
+    Database& d = db();
+    const QString links = tableOf(rs_Z);
+    // Link rows of entries that no longer exist use nothing.
+    deleteWhere(d, links, entryMissing(q(rs_Z.fieldName(0))));
+    // Texts that no link row uses.
+    const QString texts = tableOf(rs);
+    deleteWhere(d, texts,
+                QStringLiteral("NOT EXISTS(SELECT 1 FROM %1 z WHERE z.%2 = %3.%4)")
+                    .arg(q(links), q(rs_Z.fieldName(1)), q(texts), q(rs.fieldName(0))));
+}
+
+bool CDBHandler::SearchAttribut_Z(const QString& ID, Recordset& rs) {
+    bool ok = false;
+    const qint64 key = ID.trimmed().toLongLong(&ok);
+    if (!ok)
+        return false;
+    return db()
+        .scalar(QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1 WHERE %2 = ?)")
+                    .arg(q(tableOf(rs)), q(rs.fieldName(1))),
+                {key})
+        .toBool();
+}
+
+void CDBHandler::BereinigeSynonyme() {
+    const QString syn = tableOf(need(rsSynonyme));
+    deleteWhere(db(), syn, entryMissing(QStringLiteral("\"VID\"")));
+}
+
+// --- synonyms ---
+
+bool CDBHandler::StoreSynonyme(qint64 Ind, const QString& vid, const QString& Sprache, const QString& Prefix,
+                               const QString& Main, const QString& Suffix, const QString& Kommentar,
+                               QStringList& ctr) {
+    Recordset* rs = nullptr;
+    try {
+        rs = &need(rsSynonyme);
+        const bool isNew = Ind == -1;
+        if (!isNew) {
+            rs->FindFirst(QStringLiteral("\"ID\" = ?"), {Ind});
+            if (rs->NoMatch() || !rs->hasCurrent())
+                throw synonymNotFound();
+            rs->Edit();
+        } else {
+            rs->AddNew();
+        }
+        rs->setField(QStringLiteral("Prefix"), Prefix);
+        rs->setField(QStringLiteral("Main"), Main);
+        rs->setField(QStringLiteral("Suffix"), Suffix);
+        rs->setField(QStringLiteral("Kommentar"), Kommentar);
+        if (isNew) {
+            // A changed synonym keeps its entry and side.
+            rs->setField(QStringLiteral("VID"), toLong(vid));
+            rs->setField(QStringLiteral("Sprache"), toLong(Sprache));
+        }
+        rs->Update();
+        if (isNew) {
+            rs->SetBookmark(rs->LastModified());
+            ctr.append(QString::number(rs->value(QStringLiteral("ID")).toLongLong()));
+        }
+        return true;
+    } catch (const LxbError& e) {
+        try {
+            if (rs && rs->isOpen() && rs->EditMode() != Recordset::EditNone)
+                rs->CancelUpdate();
+        } catch (const LxbError&) {
+            // The recordset is unusable anyway; the first error is the one to report.
+        }
+        DbErrors::report(e);
+        return false;
+    }
+}
+
+bool CDBHandler::DeleteSynonym(qint64 Ind) {
+    try {
+        Recordset& rs = need(rsSynonyme);
+        rs.FindFirst(QStringLiteral("\"ID\" = ?"), {Ind});
+        if (rs.NoMatch() || !rs.hasCurrent())
+            throw synonymNotFound();
+        rs.Delete();
+        return true;
+    } catch (const LxbError& e) {
+        DbErrors::report(e);
+        return false;
+    }
+}

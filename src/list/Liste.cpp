@@ -1,0 +1,832 @@
+#include "Liste.h"
+
+#include "ListLogic.h"
+#include "database/DBHandler.h"
+#include "frmSuchen.h"
+#include "platform/ActivationService.h"
+#include "platform/LxbError.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/ErrorHandling.h"
+#include "shell/Form1.h"
+#include "shell/Global.h"
+#include "shell/ValueLists.h"
+#include "shell/frmSplash.h"
+#include "trainer/frmOptions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QString& tip) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QComboBox* makeBox(QWidget* parent, const char* name) {
+    auto* b = new QComboBox(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setEditable(true);
+    b->setInsertPolicy(QComboBox::NoInsert);
+    b->hide();
+    return b;
+}
+
+QAction* makeAction(QMenu* menu, const char* name, const QString& text, const QKeySequence& key = {}) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromUtf8(name));
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    return a;
+}
+
+} // namespace
+
+Liste::Liste() {
+    setObjectName(QStringLiteral("Liste"));
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    MSFlexGrid1 = new FlexGrid(central);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setRows(2);
+    MSFlexGrid1->setCols(ListCol::Count);
+    MSFlexGrid1->setFixedRows(1);
+    MSFlexGrid1->setFixedCols(1);
+    MSFlexGrid1->setFillStyle(FlexGrid::FillRepeat);
+
+    Command3 = makeButton(central, "Command3", QStringLiteral("Neue Zeile"),
+                          QStringLiteral("Fügt eine neue Zeile ein"));
+    Command4 = makeButton(central, "Command4", QStringLiteral("Löschen"),
+                          QStringLiteral("Löscht die aktuelle Zeile"));
+    Command5 = makeButton(central, "Command5", QStringLiteral("OK"),
+                          QStringLiteral("Übernimmt alle Änderungen und schließt das Fenster"));
+    Command1 =
+        makeButton(central, "Command1", QStringLiteral("Schließen"),
+                   QStringLiteral("Schließt das Fenster, Änderungen können zu einem späteren Zeitpunkt "
+                                  "übernommen werden."));
+    Command2 = makeButton(central, "Command2", QStringLiteral("Übernehmen"),
+                          QStringLiteral("Übernimmt alle Änderungen"));
+    Referenzen = makeButton(central, "Referenzen", QStringLiteral("Referenzen..."), QString());
+    Command6 = makeButton(central, "Command6", QStringLiteral("Zeichen..."), QString());
+    Referenzen->hide();
+    Command6->hide();
+    Label1 = new QLabel(QStringLiteral("Hilfe: F1"), central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+
+    txtEdit = new QLineEdit(MSFlexGrid1);
+    txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit->hide();
+    txtAusdruckEdit = new QLineEdit(MSFlexGrid1);
+    txtAusdruckEdit->setObjectName(QStringLiteral("txtAusdruckEdit"));
+    txtAusdruckEdit->hide();
+    WortartBox = makeBox(MSFlexGrid1, "WortartBox");
+    QuelleBox = makeBox(MSFlexGrid1, "QuelleBox");
+    BereichBox = makeBox(central, "BereichBox");
+    GrammatikalischBox = makeBox(central, "GrammatikalischBox");
+    FunktionalesBox = makeBox(central, "FunktionalesBox");
+    lblProgress = new QLabel(central);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->hide();
+    ProgressBar1 = new QProgressBar(central);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->hide();
+
+    // Label1 at the top right, the grid below, the button row at the bottom: New Row and Delete at
+    // the left, OK, Close and Apply at the right.
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    top->addWidget(Label1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Command3);
+    bottom->addWidget(Command4);
+    bottom->addWidget(Referenzen);
+    bottom->addWidget(Command6);
+    bottom->addStretch(1);
+    bottom->addWidget(lblProgress);
+    bottom->addWidget(ProgressBar1);
+    bottom->addStretch(1);
+    bottom->addWidget(Command5);
+    bottom->addWidget(Command1);
+    bottom->addWidget(Command2);
+    auto* lay = new QVBoxLayout(central);
+    lay->addLayout(top);
+    lay->addWidget(MSFlexGrid1, 1);
+    lay->addLayout(bottom);
+
+    buildMenus();
+
+    connect(Command1, &QPushButton::clicked, this, &Liste::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Liste::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Liste::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Liste::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Liste::Command5_Click);
+    connect(MSFlexGrid1, &FlexGrid::MouseDown, this, &Liste::MSFlexGrid1_MouseDown);
+    connect(MSFlexGrid1, &FlexGrid::MouseMove, this, &Liste::MSFlexGrid1_MouseMove);
+    ActivationService::onActivate(this, [this] { Form_Activate(); });
+
+    popupMenu = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
+
+    // The list exists maximised from the start, so that its first layout runs at load.
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Liste::buildMenus() {
+    QMenuBar* bar = menuBar();
+    mnDatei = bar->addMenu(QStringLiteral("Datei"));
+    mnDatei->setObjectName(QStringLiteral("mnDatei"));
+    mnNeueZeile =
+        makeAction(mnDatei, "mnNeueZeile", QStringLiteral("Neue Zeile"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnZeileLöschen = makeAction(mnDatei, "mnZeileLöschen", QStringLiteral("Zeile löschen"),
+                                QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnDatei->addSeparator();
+    mnDrucken =
+        makeAction(mnDatei, "mnDrucken", QStringLiteral("Drucken..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnSpeichern =
+        makeAction(mnDatei, "mnSpeichern", QStringLiteral("Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnDatei->addSeparator();
+    mnSuchen = makeAction(mnDatei, "mnSuchen", QStringLiteral("Suchen in Liste"),
+                          QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnDatei->addSeparator();
+    mnSchließen =
+        makeAction(mnDatei, "mnSchließen", QStringLiteral("Schließen"), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    WordSort = bar->addMenu(QStringLiteral("Sortieren"));
+    WordSort->setObjectName(QStringLiteral("WordSort"));
+    mnSpanisch = WordSort->addMenu(QStringLiteral("nach Spanisch"));
+    mnSpanisch->setObjectName(QStringLiteral("mnSpanisch"));
+    WordSortByAll =
+        makeAction(mnSpanisch, "WordSortByAll", QStringLiteral("Sortieren nach gesamtem Ausdruck"));
+    mnSpanisch->addSeparator();
+    WordSortByPrefix = makeAction(mnSpanisch, "WordSortByPrefix", QStringLiteral("Sortieren nach Präfix"));
+    WordSortByMain = makeAction(mnSpanisch, "WordSortByMain", QStringLiteral("Sortieren nach Hauptbereich"));
+    WordSortBySuffix = makeAction(mnSpanisch, "WordSortBySuffix", QStringLiteral("Sortieren nach Suffix"));
+    mnDeutsch = WordSort->addMenu(QStringLiteral("nach Deutsch"));
+    mnDeutsch->setObjectName(QStringLiteral("mnDeutsch"));
+    mnGesamt = makeAction(mnDeutsch, "mnGesamt", QStringLiteral("Sortieren nach gesamtem Ausdruck"));
+    mnDeutsch->addSeparator();
+    mnPrefix = makeAction(mnDeutsch, "mnPrefix", QStringLiteral("Sortieren nach Präfix"));
+    mnHaupt = makeAction(mnDeutsch, "mnHaupt", QStringLiteral("Sortieren nach Hauptbereich"));
+    mnSuffix = makeAction(mnDeutsch, "mnSuffix", QStringLiteral("Sortieren nach Suffix"));
+    WordSort->addSeparator();
+    mnWortart = makeAction(WordSort, "mnWortart", QStringLiteral("nach Wortart"));
+    mnBereich = makeAction(WordSort, "mnBereich", QStringLiteral("nach Bereich"));
+    mnBeispielsatz = makeAction(WordSort, "mnBeispielsatz", QStringLiteral("nach Beispielsatz"));
+    mnQuelle = makeAction(WordSort, "mnQuelle", QStringLiteral("nach Quelle"));
+    WordSort->addSeparator();
+    mnEingabedatum = makeAction(WordSort, "mnEingabedatum", QStringLiteral("nach Eingabedatum"));
+    mnAenderungsdatum = makeAction(WordSort, "mnAenderungsdatum", QStringLiteral("nach Änderungsdatum"));
+    WordSort->addSeparator();
+    mnScore = makeAction(WordSort, "mnScore", QStringLiteral("nach Fehlerscore"));
+
+    mnAnsicht = bar->addMenu(QStringLiteral("Ansicht"));
+    mnAnsicht->setObjectName(QStringLiteral("mnAnsicht"));
+    mnSpalten = mnAnsicht->addMenu(QStringLiteral("Spalten"));
+    mnSpalten->setObjectName(QStringLiteral("mnSpalten"));
+    static const char* const germanCaptions[10] = {"Wortart",
+                                                   "Grammatikalische Attribute",
+                                                   "Funktionale Attribute",
+                                                   "Bereich",
+                                                   "Beispielsatz",
+                                                   "Zusatzinfo",
+                                                   "Quelle",
+                                                   "Eingabedatum",
+                                                   "Änderungsdatum",
+                                                   "Score"};
+    for (int i : kColumnsMenuOrder) {
+        const OptionalColumn& oc = kOptionalColumns[size_t(i)];
+        QAction* a = makeAction(mnSpalten, oc.menuEntry, QString::fromUtf8(germanCaptions[i]));
+        a->setCheckable(true);
+        mnAnsichtSpalte[size_t(i)] = a;
+        const int col = oc.col;
+        connect(a, &QAction::triggered, this, [this, col] { mnAnsichtSpalte_Click(col); });
+    }
+    mnSpalten->addSeparator();
+    mnAnsichtOptionen = makeAction(mnSpalten, "mnAnsichtOptionen", QStringLiteral("Optionen..."));
+    mnAnsicht->addSeparator();
+    mnReferenzen = makeAction(mnAnsicht, "mnReferenzen", QStringLiteral("Referenzen..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnAnsicht->addSeparator();
+    mnSonderzeichen = makeAction(mnAnsicht, "mnSonderzeichen", QStringLiteral("Sonderzeichen"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnOptionen = makeAction(mnAnsicht, "mnOptionen", QStringLiteral("Optionen..."),
+                            QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    connect(mnNeueZeile, &QAction::triggered, this, &Liste::Command3_Click);
+    connect(mnZeileLöschen, &QAction::triggered, this, &Liste::Command4_Click);
+    connect(mnDrucken, &QAction::triggered, this, &Liste::mnDrucken_Click);
+    connect(mnSpeichern, &QAction::triggered, this, &Liste::Command2_Click);
+    connect(mnSuchen, &QAction::triggered, this, &Liste::mnSuchen_Click);
+    connect(mnSchließen, &QAction::triggered, this, &Liste::Command1_Click);
+    connect(WordSortByAll, &QAction::triggered, this, [this] {
+        guarded(HandlerMode::Leave, [&] { MSFlexGrid1->setCol(txtSpanisch); });
+        SortByAll();
+    });
+    connect(WordSortByPrefix, &QAction::triggered, this, [this] {
+        guarded(HandlerMode::Leave, [&] { MSFlexGrid1->setCol(txtSpanisch); });
+        SortByPrefix();
+    });
+    connect(WordSortByMain, &QAction::triggered, this, [this] {
+        guarded(HandlerMode::Leave, [&] { MSFlexGrid1->setCol(txtSpanisch); });
+        SortByMain();
+    });
+    connect(WordSortBySuffix, &QAction::triggered, this, [this] {
+        guarded(HandlerMode::Leave, [&] { MSFlexGrid1->setCol(txtSpanisch); });
+        SortBySuffix();
+    });
+    connect(mnGesamt, &QAction::triggered, this, [this] {
+        guarded(HandlerMode::Leave, [&] { MSFlexGrid1->setCol(txtDeutsch); });
+        SortByAll();
+    });
+    connect(mnPrefix, &QAction::triggered, this, [this] {
+        guarded(HandlerMode::Leave, [&] { MSFlexGrid1->setCol(txtDeutsch); });
+        SortByPrefix();
+    });
+    connect(mnHaupt, &QAction::triggered, this, [this] {
+        guarded(HandlerMode::Leave, [&] { MSFlexGrid1->setCol(txtDeutsch); });
+        SortByMain();
+    });
+    connect(mnSuffix, &QAction::triggered, this, [this] {
+        guarded(HandlerMode::Leave, [&] { MSFlexGrid1->setCol(txtDeutsch); });
+        SortBySuffix();
+    });
+    // The single-column entries make their column current (a date its stored key) and sort by it.
+    const std::pair<QAction*, int> single[] = {{mnWortart, ListCol::Wortart},
+                                               {mnBereich, ListCol::Bereich},
+                                               {mnBeispielsatz, ListCol::Beispielsatz},
+                                               {mnQuelle, ListCol::Quelle},
+                                               {mnEingabedatum, ListCol::Eingabe_mod},
+                                               {mnAenderungsdatum, ListCol::Aenderung_mod},
+                                               {mnScore, ListCol::Score}};
+    for (const auto& [action, col] : single) {
+        const int c = col;
+        connect(action, &QAction::triggered, this, [this, c] {
+            guarded(HandlerMode::Leave, [&] {
+                MSFlexGrid1->setCol(c);
+                SortAccordingToCol();
+            });
+        });
+    }
+    connect(mnAnsichtOptionen, &QAction::triggered, this, &Liste::mnAnsichtOptionen_Click);
+    connect(mnReferenzen, &QAction::triggered, this, &Liste::mnReferenzen_Click);
+    connect(mnSonderzeichen, &QAction::triggered, this, &Liste::mnSonderzeichen_Click);
+    connect(mnOptionen, &QAction::triggered, this, &Liste::mnOptionen_Click);
+}
+
+QAction* Liste::columnEntry(int col) const {
+    const int i = ColumnVisibility::optionalIndex(col);
+    return i < 0 ? nullptr : mnAnsichtSpalte[size_t(i)];
+}
+
+void Liste::Form_Load() {
+    FirstAdjust = true;
+    bPaste = false;
+    // Every step is reported on failure and the load goes on with the next.
+    auto step = [](auto&& f) { guarded(HandlerMode::Continue, f); };
+    step([&] {
+        txtSpanisch = ListCol::Spanisch;
+        txtDeutsch = ListCol::Deutsch;
+        txtWortart = ListCol::Wortart;
+        txtGrammatikalischeAttribute = ListCol::GrammatikalischeAttribute;
+        txtFunktionaleAttribute = ListCol::FunktionaleAttribute;
+        txtBereich = ListCol::Bereich;
+        txtBeispielsatz = ListCol::Beispielsatz;
+        txtZusatzinfo = ListCol::Zusatzinfo;
+        txtQuelle = ListCol::Quelle;
+        txtEingabedatum = ListCol::Eingabedatum;
+        txtAenderungsdatum = ListCol::Aenderungsdatum;
+        txtScore = ListCol::Score;
+        txtSpanisch_Prefix = ListCol::Spanisch_Prefix;
+        txtSpanisch_Main = ListCol::Spanisch_Main;
+        txtSpanisch_Suffix = ListCol::Spanisch_Suffix;
+        txtSpanisch_Kommentar = ListCol::Spanisch_Kommentar;
+        txtDeutsch_Prefix = ListCol::Deutsch_Prefix;
+        txtDeutsch_Main = ListCol::Deutsch_Main;
+        txtDeutsch_Suffix = ListCol::Deutsch_Suffix;
+        txtDeutsch_Kommentar = ListCol::Deutsch_Kommentar;
+        txtEingabe_mod = ListCol::Eingabe_mod;
+        txtAenderung_mod = ListCol::Aenderung_mod;
+    });
+    step([&] { SplashProgress(65); });
+    step([&] {
+        FlexGrid& g = *MSFlexGrid1;
+        g.setColWidth(0, int(std::lround(g.ColWidth(0) / 3.0)));
+        g.setColAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    });
+    step([&] {
+        FlexGrid& g = *MSFlexGrid1;
+        g.setColWidth(txtSpanisch, g.ColWidth(txtSpanisch) * 2);
+        for (int c : {txtDeutsch, txtBeispielsatz, txtZusatzinfo, txtBereich})
+            g.setColWidth(c, g.ColWidth(txtSpanisch));
+        g.setColWidth(ListCol::ID, 0);
+        for (int c = ListCol::Spanisch_Prefix; c < ListCol::Count; ++c)
+            g.setColWidth(c, 0);
+    });
+    step([&] {
+        SaveColWidths();
+        HideColsAccordingToOptions();
+    });
+    step([&] { SplashProgress(68); });
+    step([&] {
+        FlexGrid& g = *MSFlexGrid1;
+        g.setRowHeight(1, 0);
+        g.setRow(0);
+        for (int c = 1; c < g.Cols(); ++c)
+            g.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
+    });
+    step([&] {
+        txtEdit->clear();
+        lfd = 0;
+        DelLfd = 0;
+        previousRow = 0;
+        previousCol = 0;
+    });
+    step([&] {
+        for (QComboBox* b : {WortartBox, BereichBox, GrammatikalischBox, FunktionalesBox, QuelleBox})
+            b->setEditText(QString());
+    });
+    step([&] { SplashProgress(70); });
+    step([&] { GetProperties(); });
+    step([&] { SplashProgress(75); });
+    step([&] {
+        Form1* f = Forms::form1();
+        mnSpanisch->setTitle(f->lang1);
+        mnDeutsch->setTitle(f->lang2);
+    });
+    step([&] { SplashProgress(77); });
+    step([&] { initialisiereListe(); });
+    step([&] { SplashProgress(78); });
+    step([&] { SetUserInterfaceProperties(); });
+}
+
+void Liste::SetUserInterfaceProperties() {
+    if (!IsEnglishUI())
+        return;
+    mnDatei->setTitle(tr("File"));
+    mnNeueZeile->setText(tr("New Row"));
+    mnZeileLöschen->setText(tr("Delete Row"));
+    mnDrucken->setText(tr("Print..."));
+    mnSpeichern->setText(tr("Save"));
+    mnSuchen->setText(tr("Find in List..."));
+    mnSchließen->setText(tr("Close"));
+    WordSort->setTitle(tr("Sort"));
+    WordSortByAll->setText(tr("Sort by entire Expression"));
+    WordSortByPrefix->setText(tr("Sort by Prefix"));
+    WordSortByMain->setText(tr("Sort by Main Part"));
+    WordSortBySuffix->setText(tr("Sort by Suffix"));
+    mnGesamt->setText(WordSortByAll->text());
+    mnPrefix->setText(WordSortByPrefix->text());
+    mnHaupt->setText(WordSortByMain->text());
+    mnSuffix->setText(WordSortBySuffix->text());
+    mnWortart->setText(tr("by Part of Speech"));
+    mnBereich->setText(tr("by Area"));
+    mnBeispielsatz->setText(tr("by Sample Phrase"));
+    mnQuelle->setText(tr("by Source"));
+    mnEingabedatum->setText(tr("by Creationdate"));
+    mnAenderungsdatum->setText(tr("by Changedate"));
+    mnScore->setText(tr("by Error Score"));
+    mnAnsicht->setTitle(tr("View"));
+    mnSpalten->setTitle(tr("Columns"));
+    for (size_t i = 0; i < kOptionalColumns.size(); ++i)
+        mnAnsichtSpalte[i]->setText(tr(kOptionalColumns[i].caption));
+    mnAnsichtOptionen->setText(tr("Options..."));
+    mnReferenzen->setText(tr("References..."));
+    mnSonderzeichen->setText(tr("Special Characters..."));
+    mnOptionen->setText(tr("Options..."));
+    Command3->setText(tr("New Row"));
+    Command4->setText(tr("Delete"));
+    Command1->setText(tr("Close"));
+    Command2->setText(tr("Apply"));
+    Label1->setText(tr("Help: F1"));
+    Command3->setToolTip(tr("Adds a new row"));
+    Command4->setToolTip(tr("Deletes the current row"));
+    Command1->setToolTip(tr("Closes this window, changes can be saved later"));
+    Command2->setToolTip(tr("Saves all changes"));
+    Command5->setToolTip(tr("Saves all changes and closes this window"));
+}
+
+// ---- Headers, layout, columns
+
+void Liste::SetHeaders() {
+    FlexGrid& g = *MSFlexGrid1;
+    Form1* f = Forms::form1();
+    g.setTextMatrix(0, txtSpanisch, f->lang1);
+    g.setTextMatrix(0, txtDeutsch, f->lang2);
+    for (int c = txtWortart; c <= txtScore; ++c)
+        g.setTextMatrix(0, c, listHeader(c));
+}
+
+void Liste::AdjustControls() {
+    guarded(HandlerMode::Leave, [&] {
+        if (!isMaximized() || !FirstAdjust)
+            return;
+        // The layouts place the controls; only the grid's offset is remembered.
+        GridLeft = MSFlexGrid1->x();
+        FirstAdjust = false;
+    });
+}
+
+void Liste::SaveColWidths() {
+    for (int c = txtSpanisch; c <= txtScore; ++c)
+        SavedWidths[size_t(c - txtSpanisch)] = MSFlexGrid1->ColWidth(c);
+}
+
+void Liste::HideColsAccordingToOptions() {
+    const ColumnStates states = Forms::frmOptions()->columnStates();
+    for (size_t i = 0; i < kOptionalColumns.size(); ++i) {
+        const int c = kOptionalColumns[i].col;
+        const bool shown = states[i] != 0;
+        MSFlexGrid1->setColWidth(c, shown ? SavedWidths[size_t(c - ListCol::Spanisch)] : 0);
+        mnAnsichtSpalte[i]->setChecked(shown);
+    }
+}
+
+void Liste::initialisiereListe() {
+    MSFlexGrid1->Clear();
+    MSFlexGrid1->setRows(1);
+    SetHeaders();
+    AdjustControls();
+}
+
+// ---- Marker, clearing, enabling, caption
+
+void Liste::SetzeMarke() {
+    FlexGrid& g = *MSFlexGrid1;
+    if (g.Rows() < 2)
+        return;
+    const int r = g.Row();
+    auto step = [](auto&& f) { guarded(HandlerMode::Continue, f); };
+    step([&] {
+        if (previousRow < g.Rows())
+            g.setPictureAt(previousRow, 0, QPixmap());
+    });
+    step([&] {
+        if (r == 0)
+            return;
+        const QString path = Forms::form1()->Marke_bmp;
+        QPixmap pic;
+        if (!pic.load(path))
+            throw LxbError(53, tr("File not found: %1").arg(path));
+        g.setPictureAt(r, 0, pic);
+    });
+    previousRow = r;
+    step([&] {
+        mnReferenzen->setEnabled(previousRow > 0);
+        Referenzen->setEnabled(previousRow > 0);
+    });
+    step([&] { ConditionToUI(); });
+}
+
+void Liste::ResetMarke() {
+    guarded(HandlerMode::Leave, [&] {
+        FlexGrid& g = *MSFlexGrid1;
+        if (previousRow < g.Rows())
+            g.setPictureAt(previousRow, 0, QPixmap());
+        g.setRow(0);
+        previousRow = 0;
+        ConditionToUI();
+    });
+}
+
+void Liste::LoescheListe() {
+    guarded(HandlerMode::Leave, [&] {
+        FlexGrid& g = *MSFlexGrid1;
+        g.Clear();
+        SetHeaders();
+        if (g.Rows() > 2)
+            g.setRows(2);
+        if (g.Rows() == 2)
+            g.setRowHeight(1, 0);
+    });
+}
+
+void Liste::enableFromState() {
+    const FlexGrid& g = *MSFlexGrid1;
+    ListState s;
+    s.rows = g.Rows();
+    s.row1Height = g.Rows() >= 2 ? g.RowHeight(1) : -1;
+    s.currentRow = g.Row();
+    s.pending = lfd + DelLfd + AddLfd;
+    s.previousRow = previousRow;
+    s.listeNichtLeer = Forms::form1()->ListeNichtLeer;
+    const ListEnabling e = ListRules::enabling(s);
+    Command4->setEnabled(e.del);
+    mnZeileLöschen->setEnabled(e.del);
+    Command2->setEnabled(e.apply);
+    mnSpeichern->setEnabled(e.apply);
+    mnReferenzen->setEnabled(e.references);
+    Referenzen->setEnabled(e.references);
+    mnSuchen->setEnabled(e.findAndSort);
+    WordSort->setEnabled(e.findAndSort);
+    WordSort->menuAction()->setEnabled(e.findAndSort);
+}
+
+void Liste::ConditionToUI() {
+    guarded(HandlerMode::Leave, [&] {
+        enableFromState();
+        SetzeStatus();
+    });
+}
+
+void Liste::SetzeStatus() {
+    const FlexGrid& g = *MSFlexGrid1;
+    setWindowTitle(ListRules::statusCaption(g.Rows(), g.Rows() >= 2 ? g.RowHeight(1) : -1));
+}
+
+// ---- Value lists
+
+void Liste::GetProperties() {
+    Form1* f = Forms::form1();
+    if (f->DBName.isEmpty())
+        return;
+    guarded(HandlerMode::Leave, [&] {
+        CDBHandler& h = f->clsdb;
+        Database* db = h.dbKopieren.get();
+        if (!db)
+            throw LxbError(3420, tr("The database is not open."));
+        auto column = [&](const QString& sql) {
+            QStringList values;
+            db->forEachRow(sql, {}, [&](const Database::Row& row) {
+                values.append(row.text(0));
+                return true;
+            });
+            return values;
+        };
+        // Word class and source come from the entries of the current selection: all entries as
+        // long as the selection is the whole table, else the selection's rows one by one.
+        auto fromSelection = [&](const char* field) {
+            Recordset* rs = h.rsKopieren.get();
+            if (!rs || (rs->isTableRecordset() &&
+                        rs->tableName().compare(QLatin1String("Vokabular"), Qt::CaseInsensitive) == 0))
+                return column(QStringLiteral("SELECT DISTINCT %1 FROM Vokabular WHERE %1 IS NOT NULL")
+                                  .arg(Database::quoteName(QString::fromLatin1(field))));
+            QStringList values;
+            for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
+                if (!rs->isNull(QString::fromLatin1(field)))
+                    values.append(rs->text(QString::fromLatin1(field)));
+            return values;
+        };
+
+        if (!ValueLists::ClearComboBoxes(QStringLiteral("Wortart")))
+            return;
+        if (!ValueLists::ClearComboBoxes(QStringLiteral("GrammatikalischBox")))
+            return;
+        ValueLists::AddAllToComboBoxes(
+            column(QStringLiteral(
+                "SELECT Attribut_Text FROM GrammatikalischeAttribute WHERE Attribut_Text IS NOT NULL")),
+            QStringLiteral("Grammatikalisch"));
+        if (!ValueLists::ClearComboBoxes(QStringLiteral("FunktionalesBox")))
+            return;
+        ValueLists::AddAllToComboBoxes(
+            column(QStringLiteral(
+                "SELECT Attribut_Text FROM FunktionaleAttribute WHERE Attribut_Text IS NOT NULL")),
+            QStringLiteral("Funktionales"));
+        if (!ValueLists::ClearComboBoxes(QStringLiteral("Bereich")))
+            return;
+        ValueLists::AddAllToComboBoxes(
+            column(QStringLiteral("SELECT Bereich_Text FROM Bereiche WHERE Bereich_Text IS NOT NULL")),
+            QStringLiteral("Bereich"));
+        if (!ValueLists::ClearComboBoxes(QStringLiteral("Quelle")))
+            return;
+        ValueLists::AddAllToComboBoxes(fromSelection("Quelle"), QStringLiteral("Quelle"));
+        if (!ValueLists::ClearComboBoxes(QStringLiteral("Wortart")))
+            return;
+        ValueLists::AddAllToComboBoxes(fromSelection("Wortart"), QStringLiteral("Wortart"));
+        AddStdToComboBoxes();
+    });
+}
+
+void Liste::AddStdToComboBoxes() {
+    // Standard values are data (they are stored with the entries), so they are chosen by the
+    // interface language but never translated.
+    const bool en = IsEnglishUI();
+    const QStringList wortart =
+        en ? QStringList{QStringLiteral("noun"), QStringLiteral("adjective"), QStringLiteral("verb")}
+           : QStringList{QStringLiteral("Substantiv"), QStringLiteral("Adjektiv"), QStringLiteral("Verb")};
+    const QStringList gram =
+        en ? QStringList{QStringLiteral("masculine"), QStringLiteral("feminine"), QStringLiteral("neuter"),
+                         QStringLiteral("singular"), QStringLiteral("plural")}
+           : QStringList{QStringLiteral("männlich"), QStringLiteral("weiblich"), QStringLiteral("sächlich"),
+                         QStringLiteral("Singular"), QStringLiteral("Plural")};
+    const QStringList funk =
+        en ? QStringList{QStringLiteral("colloquial"), QStringLiteral("formal"), QStringLiteral("vulgar")}
+           : QStringList{QStringLiteral("Umgangssprache"), QStringLiteral("formell"),
+                         QStringLiteral("vulgär")};
+    for (QString v : wortart)
+        ValueLists::AddToComboBoxes(v, QStringLiteral("Wortart"));
+    for (QString v : gram)
+        ValueLists::AddToComboBoxes(v, QStringLiteral("Grammatikalisch"));
+    for (QString v : funk)
+        ValueLists::AddToComboBoxes(v, QStringLiteral("Funktionales"));
+}
+
+QString Liste::ArrayGetItes(const QString& str, int Ind, const QString& delim) {
+    try {
+        if (delim.size() != 1)
+            throw LxbError(5, tr("Invalid procedure call or argument"));
+        return ::ArrayGetItes(str, Ind, delim.at(0));
+    } catch (...) {
+        handleError(HandlerMode::Raise);
+    }
+    return QString();
+}
+
+// ---- Sorting
+
+void Liste::sortRows(int keyCol) {
+    MSFlexGrid1->Sort(FlexGrid::SortStringNoCaseAscending, keyCol);
+}
+
+void Liste::SortByAll() {
+    ResetMarke();
+    SortWord(QStringLiteral("All"));
+}
+
+void Liste::SortByPrefix() {
+    ResetMarke();
+    SortWord(QStringLiteral("Prefix"));
+}
+
+void Liste::SortByMain() {
+    ResetMarke();
+    SortWord(QStringLiteral("Main"));
+}
+
+void Liste::SortBySuffix() {
+    ResetMarke();
+    SortWord(QStringLiteral("Suffix"));
+}
+
+void Liste::SortWord(const QString& mode) {
+    guarded(HandlerMode::Leave, [&] {
+        FlexGrid& g = *MSFlexGrid1;
+        const int c = g.Col();
+        if (c == 0)
+            return;
+        sortRows(ListSort::keyColumn(c, mode));
+        g.setCol(c);
+        g.setRow(1);
+    });
+}
+
+void Liste::SortAccordingToCol() {
+    guarded(HandlerMode::Leave, [&] {
+        FlexGrid& g = *MSFlexGrid1;
+        const int c = g.Col();
+        if (c == txtSpanisch || c == txtDeutsch) {
+            QMenu* menu = c == txtSpanisch ? mnSpanisch : mnDeutsch;
+            // The picked entry sorts through its own handler; dismissing sorts nothing.
+            if (QAction* a = popupMenu(menu, QCursor::pos()))
+                a->trigger();
+            HeaderClicked = false;
+        } else if (c != 0) {
+            const int key = ListSort::headerKeyColumn(c);
+            ResetMarke();
+            sortRows(key);
+            if (g.Col() != c)
+                g.setCol(c);
+        }
+        g.setTopRow(1);
+        g.setRow(1);
+    });
+}
+
+void Liste::SetColResize() {
+    MSFlexGrid1->setAllowUserResizing(ColIsHidden(MSFlexGrid1->MouseCol()) ? FlexGrid::ResizeNone
+                                                                           : FlexGrid::ResizeColumns);
+}
+
+bool Liste::ColIsHidden(int col) {
+    return ColumnVisibility::colIsHidden(col, Forms::frmOptions()->columnStates());
+}
+
+void Liste::MSFlexGrid1_MouseDown(int, int, int, int) {
+    guarded(HandlerMode::Leave, [&] {
+        FlexGrid& g = *MSFlexGrid1;
+        if (g.Rows() == 1)
+            return;
+        if (g.MouseRow() != 0) {
+            SetzeMarke();
+            return;
+        }
+        if (g.Col() != ListCol::ID) {
+            HeaderClicked = true;
+            SortAccordingToCol();
+        }
+    });
+}
+
+void Liste::MSFlexGrid1_MouseMove(int, int, int, int) {
+    guarded(HandlerMode::Leave, [&] {
+        if (MSFlexGrid1->MouseRow() == 0) {
+            MSFlexGrid1->setToolTip(tr("Click to sort by this column"));
+            SetColResize();
+        } else {
+            MSFlexGrid1->setToolTip(
+                tr("Click or press key to type in data. To get to a cell, click on the cell or "
+                   "use arrow keys"));
+        }
+    });
+}
+
+// ---- Window events
+
+void Liste::Form_Activate() {
+    guarded(HandlerMode::Leave, [&] {
+        HeaderClicked = false;
+        ConditionToUI();
+        if (!isMaximized())
+            setWindowState(windowState() | Qt::WindowMaximized);
+    });
+}
+
+void Liste::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // The list cannot be restored or minimised: every change of its state maximises it again.
+    // Deferred, so that the change under way (showMinimized, showNormal) has ended first.
+    if (e->type() == QEvent::WindowStateChange && windowState() != Qt::WindowMaximized)
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(Qt::WindowMaximized); }, Qt::QueuedConnection);
+}
+
+// ---- Commands
+
+void Liste::Command1_Click() {
+    hide();
+}
+
+void Liste::Command5_Click() {
+    if (lfd + DelLfd + AddLfd > 0)
+        Command2_Click();
+    Command1_Click();
+}
+
+void Liste::Command2_Click() {
+    // Writing the pending changes back comes with change tracking.
+}
+
+void Liste::Command3_Click() {
+    // New rows come with change tracking.
+}
+
+void Liste::Command4_Click() {
+    // Deleting rows comes with change tracking.
+}
+
+void Liste::mnSuchen_Click() {
+    if (MSFlexGrid1->Rows() == 1)
+        return;
+    frmSuchen::zeige(QStringLiteral("Liste"));
+}
+
+void Liste::mnAnsichtSpalte_Click(int col) {
+    guarded(HandlerMode::Leave, [&] {
+        frmOptions* o = Forms::frmOptions();
+        QCheckBox* box = o->columnBox(col);
+        frmOptions::setValue(box, ColumnVisibility::toggled(frmOptions::value(box)));
+        HideColsAccordingToOptions();
+        o->SaveColsSettings();
+    });
+}
+
+void Liste::mnAnsichtOptionen_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        frmOptions* o = Forms::frmOptions();
+        o->selectTab(3);
+        o->show();
+    });
+}
+
+void Liste::mnOptionen_Click() {
+    guarded(HandlerMode::Leave, [&] { Forms::frmOptions()->show(); });
+}
+
+void Liste::mnSonderzeichen_Click() {
+    // The special-characters pad is not part of the program yet.
+}
+
+void Liste::mnDrucken_Click() {
+    // Printing the list is not part of the program yet.
+}
+
+void Liste::mnReferenzen_Click() {
+    // The relations window is not part of the program yet.
+}

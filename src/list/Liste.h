@@ -1,0 +1,178 @@
+#pragma once
+
+#include "ListColumns.h"
+#include "shell/Forms.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <array>
+#include <functional>
+
+class FlexGrid;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+
+// The vocabulary list: the grid of the current selection (one row per entry, the 24 columns of
+// ListColumns.h), with its headers, optional columns, sorting, row marker, caption and the enabling
+// of its commands. Loaded hidden at start-up and kept for the whole run; shown maximised.
+class Liste : public QMainWindow {
+    Q_OBJECT
+public:
+    Liste();
+    void Form_Load();
+    void SetUserInterfaceProperties();
+
+    // ---- Column numbers of the list row, set by the load and never changed.
+    int txtSpanisch = 0, txtDeutsch = 0, txtWortart = 0, txtGrammatikalischeAttribute = 0,
+        txtFunktionaleAttribute = 0, txtBereich = 0, txtBeispielsatz = 0, txtZusatzinfo = 0, txtQuelle = 0,
+        txtEingabedatum = 0, txtAenderungsdatum = 0, txtScore = 0, txtSpanisch_Prefix = 0,
+        txtSpanisch_Main = 0, txtSpanisch_Suffix = 0, txtSpanisch_Kommentar = 0, txtDeutsch_Prefix = 0,
+        txtDeutsch_Main = 0, txtDeutsch_Suffix = 0, txtDeutsch_Kommentar = 0, txtEingabe_mod = 0,
+        txtAenderung_mod = 0;
+
+    // ---- Pending changes (changed, deleted, added rows) and the marked row. Row numbers and
+    // counters are 32-bit: a list may hold more than 32767 rows.
+    int lfd = 0;
+    int DelLfd = 0;
+    int AddLfd = 0;
+    int previousRow = 0; // the row that carries the marker; 0: none
+    int previousCol = 0; // the column clicked last
+    bool bPaste = false; // the cell editor's paste mark
+
+    // Widths of columns 2..13 at load (twips); a column shown again returns to its width here.
+    std::array<int, 12> SavedWidths{};
+    bool FirstAdjust = true;
+    int GridLeft = 0;
+
+    // ---- Controls.
+    FlexGrid* MSFlexGrid1;
+    QPushButton* Command3;   // New Row
+    QPushButton* Command4;   // Delete
+    QPushButton* Command5;   // OK
+    QPushButton* Command1;   // Close
+    QPushButton* Command2;   // Apply
+    QPushButton* Referenzen; // never visible; the menu reaches the command
+    QPushButton* Command6;   // special characters; never visible
+    QLabel* Label1;          // "Help: F1"
+    QLineEdit* txtEdit;
+    QLineEdit* txtAusdruckEdit;
+    QComboBox* WortartBox;
+    QComboBox* QuelleBox;
+    QComboBox* BereichBox;
+    QComboBox* GrammatikalischBox;
+    QComboBox* FunktionalesBox;
+    QLabel* lblProgress;
+    QProgressBar* ProgressBar1;
+
+    // ---- Menus.
+    QMenu* mnDatei;
+    QAction* mnNeueZeile;
+    QAction* mnZeileLöschen;
+    QAction* mnDrucken;
+    QAction* mnSpeichern;
+    QAction* mnSuchen;
+    QAction* mnSchließen;
+    QMenu* WordSort;
+    QMenu* mnSpanisch;
+    QAction* WordSortByAll;
+    QAction* WordSortByPrefix;
+    QAction* WordSortByMain;
+    QAction* WordSortBySuffix;
+    QMenu* mnDeutsch;
+    QAction* mnGesamt;
+    QAction* mnPrefix;
+    QAction* mnHaupt;
+    QAction* mnSuffix;
+    QAction* mnWortart;
+    QAction* mnBereich;
+    QAction* mnBeispielsatz;
+    QAction* mnQuelle;
+    QAction* mnEingabedatum;
+    QAction* mnAenderungsdatum;
+    QAction* mnScore;
+    QMenu* mnAnsicht;
+    QMenu* mnSpalten;
+    std::array<QAction*, 10> mnAnsichtSpalte{}; // in the order of kOptionalColumns
+    QAction* mnAnsichtOptionen;
+    QAction* mnReferenzen;
+    QAction* mnSonderzeichen;
+    QAction* mnOptionen;
+
+    // The menu entry of an optional column (mnAnsichtWortart ...), by column number.
+    QAction* columnEntry(int col) const;
+
+    // ---- Frame, headers, columns.
+    void SetHeaders();
+    void AdjustControls();
+    void SaveColWidths();
+    void HideColsAccordingToOptions();
+    // Empties the grid to its header row and writes headers and layout (what the selection's
+    // initialisiereListe does to this window).
+    void initialisiereListe();
+
+    // ---- Marker, clearing, enabling, caption.
+    void SetzeMarke();
+    void ResetMarke();
+    void LoescheListe();
+    void ConditionToUI();
+    void SetzeStatus();
+
+    // ---- Value lists.
+    void GetProperties();
+    void AddStdToComboBoxes();
+    QString ArrayGetItes(const QString& str, int Ind, const QString& delim);
+
+    // ---- Sorting.
+    void SortByAll();
+    void SortByPrefix();
+    void SortByMain();
+    void SortBySuffix();
+    void SortWord(const QString& mode);
+    void SortAccordingToCol();
+    void SetColResize();
+    bool ColIsHidden(int col);
+
+    // ---- Commands.
+    void Command1_Click(); // Close
+    void Command5_Click(); // OK
+    void Command2_Click(); // Apply
+    void Command3_Click(); // New Row
+    void Command4_Click(); // Delete
+    void mnSuchen_Click();
+    void mnAnsichtSpalte_Click(int col);
+    void mnAnsichtOptionen_Click();
+    void mnOptionen_Click();
+    void mnSonderzeichen_Click();
+    void mnDrucken_Click();
+    void mnReferenzen_Click();
+
+    // Shows a popup menu at a global position and returns the entry picked (nullptr when it was
+    // dismissed). Tests replace it, since a real popup waits for the user.
+    std::function<QAction*(QMenu*, const QPoint&)> popupMenu;
+
+    bool headerClicked() const { return HeaderClicked; }
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void buildMenus();
+    void MSFlexGrid1_MouseDown(int button, int shift, int x, int y);
+    void MSFlexGrid1_MouseMove(int button, int shift, int x, int y);
+    void Form_Activate();
+    void sortRows(int keyCol);
+    void enableFromState();
+
+    bool HeaderClicked = false;
+};
+
+namespace Forms {
+inline Liste* liste() {
+    return get<Liste>();
+}
+} // namespace Forms

@@ -1,0 +1,183 @@
+#include "frmSuchen.h"
+
+#include "ListLogic.h"
+#include "Liste.h"
+#include "platform/ActivationService.h"
+#include "platform/Host.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/Form1.h"
+#include "shell/Global.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTwips = 15; // per pixel
+}
+
+frmSuchen::frmSuchen() : QDialog(nullptr, Qt::Tool) {
+    setObjectName(QStringLiteral("frmSuchen"));
+    setWindowTitle(QStringLiteral("Ausdruck suchen"));
+    resize(3375 / kTwips, 1485 / kTwips);
+
+    Option1 = new QRadioButton(QStringLiteral("Lang1"), this);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setChecked(true);
+    Option2 = new QRadioButton(QStringLiteral("Lang2"), this);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    txtAusdruck = new QLineEdit(this);
+    txtAusdruck->setObjectName(QStringLiteral("txtAusdruck"));
+    lblNicht = new QLabel(QStringLiteral("Nicht gefunden"), this);
+    lblNicht->setObjectName(QStringLiteral("lblNicht"));
+    lblNicht->setAlignment(Qt::AlignCenter);
+    lblNicht->setAutoFillBackground(true);
+    QPalette pal = lblNicht->palette();
+    pal.setColor(QPalette::Window, Qt::red);
+    lblNicht->setPalette(pal);
+    lblNicht->hide();
+    Command1 = new QPushButton(QStringLiteral("Schließen"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblNicht, 2);
+    bottom->addStretch(1);
+    bottom->addWidget(Command1, 1);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(Option1);
+    lay->addWidget(Option2);
+    lay->addWidget(txtAusdruck);
+    lay->addLayout(bottom);
+
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(true); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(false); });
+    connect(txtAusdruck, &QLineEdit::textChanged, this, &frmSuchen::txtAusdruck_Change);
+    connect(Command1, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
+                       static_cast<QWidget*>(txtAusdruck), static_cast<QWidget*>(Command1)})
+        w->installEventFilter(this);
+    ActivationService::onActivate(this, [this] { Form_Activate(); });
+}
+
+void frmSuchen::zeige(const QString& mode) {
+    QPointer<frmSuchen> f = Forms::get<frmSuchen>();
+    f->mode = mode;
+    f->Laden();
+    host().runDialog(*f);
+    if (f)
+        Forms::unload(f);
+}
+
+FlexGrid* frmSuchen::grid() const {
+    if (mode == QLatin1String("Liste"))
+        return Forms::liste()->MSFlexGrid1;
+    return nullptr;
+}
+
+void frmSuchen::Laden() {
+    if (mode == QLatin1String("Liste")) {
+        Liste* l = Forms::liste();
+        // The right edges meet; the bottom edge meets the bottom of the list's Apply button.
+        const QRect lg = l->geometry();
+        const int applyBottom = l->Command2->mapTo(l, QPoint(0, 0)).y() + l->Command2->height();
+        move(lg.x() + lg.width() - width(), lg.y() + applyBottom - height());
+        l->MSFlexGrid1->setCol(Option1->isChecked() ? l->txtSpanisch : l->txtDeutsch);
+        l->SortByAll();
+    }
+    SetUserInterfaceProperties();
+}
+
+void frmSuchen::SetUserInterfaceProperties() {
+    if (!IsEnglishUI())
+        return;
+    setWindowTitle(tr("Search Expression"));
+    lblNicht->setText(tr("Not found"));
+    Command1->setText(tr("Close"));
+}
+
+void frmSuchen::Form_Activate() {
+    Form1* f = Forms::form1();
+    Option1->setText(f->clsdb.lang1);
+    Option2->setText(f->clsdb.lang2);
+    txtAusdruck->setFocus();
+}
+
+void frmSuchen::Option_Click(bool first) {
+    QRadioButton* opt = first ? Option1 : Option2;
+    if (mode == QLatin1String("Liste") && opt->isChecked()) {
+        Liste* l = Forms::liste();
+        l->MSFlexGrid1->setCol(first ? l->txtSpanisch : l->txtDeutsch);
+        l->SortByAll();
+    }
+    // Emptying a search text runs the search once more with the empty text.
+    txtAusdruck->clear();
+    if (!first || isVisible())
+        txtAusdruck->setFocus();
+    lblNicht->hide();
+}
+
+void frmSuchen::markAndRepaint() {
+    if (mode == QLatin1String("Liste")) {
+        Liste* l = Forms::liste();
+        l->SetzeMarke();
+        l->update();
+    }
+}
+
+void frmSuchen::txtAusdruck_Change() {
+    lblNicht->hide();
+    FlexGrid* g = grid();
+    if (!g)
+        return;
+    const QString text = txtAusdruck->text();
+    if (text.isEmpty()) {
+        g->setTopRow(g->Row());
+        markAndRepaint();
+        return;
+    }
+    const int col = g->Col();
+    const int r =
+        GridSearch::findFirst(1, g->Rows() - 1, text, [g, col](int row) { return g->cellView(row, col); });
+    if (r < 0) {
+        // The current row stays where it was; the grid does not scroll and the marker stays.
+        lblNicht->show();
+        return;
+    }
+    g->setRow(r);
+    g->setTopRow(r);
+    markAndRepaint();
+}
+
+bool frmSuchen::KeyPressDialog(int keyAscii) {
+    if (keyAscii == 13 || keyAscii == 27) {
+        done(QDialog::Rejected);
+        return true;
+    }
+    return false;
+}
+
+bool frmSuchen::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const int ascii = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? 13
+                          : k->key() == Qt::Key_Escape                            ? 27
+                                                                                  : 0;
+        if (KeyPressDialog(ascii))
+            return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmSuchen::keyPressEvent(QKeyEvent* e) {
+    const int ascii = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? 13
+                      : e->key() == Qt::Key_Escape                            ? 27
+                                                                              : 0;
+    if (!KeyPressDialog(ascii))
+        QDialog::keyPressEvent(e);
+}
