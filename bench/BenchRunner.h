@@ -15,6 +15,8 @@ struct BenchFailure : std::runtime_error {
 // baseline may bring its own pair (else it uses the operation's).
 struct BenchOperation {
     QString name;
+    // Operations that belong together share a group; --only runs a name or a whole group.
+    QString group;
     std::function<void()> setUp;
     std::function<void()> run;
     std::function<void()> tearDown;
@@ -22,10 +24,13 @@ struct BenchOperation {
     std::function<void()> baseline;
     std::function<void()> baselineSetUp;
     std::function<void()> baselineTearDown;
+    // Extra figures of the last timed runs, appended to the operation's line (e.g. "model_mb 61.2").
+    std::function<QString()> notes;
 };
 
-// Runs named operations and prints one line each:  name  entries  ms  baseline_ms  peak_rss_mb
-// ms is the median of three runs; peak_rss_mb is the process's peak resident set size during the
+// Runs named operations and prints one line each:
+//     name  entries  ms  cpu_ms  baseline_ms  peak_rss_mb  notes
+// ms is the median of three runs (elapsed time), cpu_ms the median of their CPU time (this thread); peak_rss_mb is the process's peak resident set size during the
 // timed runs (its high-water mark is reset before each run; without a reset it is the peak so far).
 class BenchRunner {
 public:
@@ -36,17 +41,25 @@ public:
     void setCheck(std::function<void()> check) { m_check = std::move(check); }
     bool has(const QString& name) const;
     QStringList names() const;
-    // Runs every operation (or only the one named); false when one failed.
+    // Runs every operation (or only those named or grouped as only); false when one failed.
     bool runAll(const QString& only);
 
     static double peakRssMb();
+    // The process's resident set size now.
+    static double currentRssMb();
+    // Bytes the heap has handed out and not got back, in MB (what live objects occupy).
+    static double heapInUseMb();
+    // Gives the free memory at the top of the heap and in its free lists back to the system, so that
+    // the resident size afterwards counts what is in use.
+    static void trimHeap();
     // Makes the peak resident set size start again from the current size; false where unsupported.
     static bool resetPeakRss();
 
 private:
-    // peakMb, when given, receives the highest peak resident set size of the timed runs.
+    // peakMb, when given, receives the highest peak resident set size of the timed runs; cpuMs the
+    // median CPU time of this thread.
     double medianMs(const std::function<void()>& setUp, const std::function<void()>& fn,
-                    const std::function<void()>& tearDown, double* peakMb, int runs = 3);
+                    const std::function<void()>& tearDown, double* peakMb, double* cpuMs, int runs = 3);
     void check();
 
     int m_entries;

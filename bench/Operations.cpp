@@ -5,5 +5,9 @@ std::vector<BenchOperation> allOperations(BenchContext& ctx) {
         createOperation(ctx),
         openOperation(ctx),
         cleanOrphansOperation(ctx),
+        // The list: the search's fill, then the sort of the filled list (group fill_sort).
+        fillSortOperation(ctx),
+        sortOperation(ctx),
+        rssOperation(ctx),
     };
 }

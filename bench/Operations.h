@@ -11,6 +11,9 @@ class BenchContext;
 BenchOperation createOperation(BenchContext& ctx);       // CreateOperation.cpp
 BenchOperation openOperation(BenchContext& ctx);         // OpenOperation.cpp
 BenchOperation cleanOrphansOperation(BenchContext& ctx); // CleanOrphansOperation.cpp
+BenchOperation fillSortOperation(BenchContext& ctx);     // FillSortOperation.cpp: the fill
+BenchOperation sortOperation(BenchContext& ctx);         // FillSortOperation.cpp: the sort after it
+BenchOperation rssOperation(BenchContext& ctx);          // RssOperation.cpp
 
 // Every operation in the order they run.
 std::vector<BenchOperation> allOperations(BenchContext& ctx);

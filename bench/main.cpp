@@ -8,9 +8,13 @@
 #include "BenchRunner.h"
 #include "Operations.h"
 #include "platform/LxbError.h"
+#include "shell/Forms.h"
+#include "shell/Global.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -24,11 +28,20 @@ int usage(const QString& problem) {
 
 } // namespace
 
+#include <sqlite3.h>
 int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet("B2_NOMUTEX")) sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
     // No window is ever shown; the platform plugin is only there for operations that need widgets.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The windows read and write settings: into a scratch folder, never the user's.
+    QTemporaryDir settingsDir;
+    if (!settingsDir.isValid())
+        return usage(QStringLiteral("cannot create a folder for the settings"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
 
     int entries = 0;
     QString keep, only;
@@ -57,6 +70,11 @@ int main(int argc, char* argv[]) {
         return usage(QStringLiteral("%1 exists already; it is left alone").arg(keep));
 
     BenchHost host;
+    InitGlobals();
+    // The windows the operations loaded go before the host and the application do.
+    struct UnloadWindows {
+        ~UnloadWindows() { Forms::reset(); }
+    } unloadWindows;
     try {
         BenchContext ctx(entries);
         BenchRunner runner(entries);

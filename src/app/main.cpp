@@ -1,3 +1,4 @@
+#include "shell/Form1.h"
 #include "shell/Forms.h"
 #include "shell/frmSplash.h"
 
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("LXB"));
     if (!StartProgram())
         return 1;
+    // The start-up window's tick runs the main window's start-up sequence, then shows it.
+    Forms::splash()->ShowMainWindow = ShowMainWindowAtStartUp;
     const int rc = QApplication::exec();
     Forms::reset();
     return rc;

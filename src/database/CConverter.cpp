@@ -1,24 +1,28 @@
 #include "database/CConverter.h"
 
+#include "database/ArrayListe.h"
 #include "database/DBCreator.h"
 #include "database/DBHandler.h"
 #include "database/DbErrors.h"
 #include "platform/Host.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
+#include "platform/db/JetLike.h"
 #include "platform/db/Recordset.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <iterator>
 #include <optional>
 
 namespace {
 
 // The copied fields of an entry, in the order they are copied.
 const char* const kScalarFields[] = {
-    "Quelle",       "Eingabedatum", "Aenderungsdatum", "Beispielsatz",   "Lang1_Prefix",
-    "Lang1_Main",   "Lang1_Suffix", "Lang1_Kommentar", "Lang2_Prefix",   "Lang2_Main",
-    "Lang2_Suffix", "Lang2_Kommentar", "Score",        "Wortart",
+    "Quelle",       "Eingabedatum",    "Aenderungsdatum", "Beispielsatz", "Lang1_Prefix",
+    "Lang1_Main",   "Lang1_Suffix",    "Lang1_Kommentar", "Lang2_Prefix", "Lang2_Main",
+    "Lang2_Suffix", "Lang2_Kommentar", "Score",           "Wortart",
 };
 
 // Version-1 files named their expression fields after the languages of the first release.
@@ -30,6 +34,28 @@ QString oldFieldName(const QString& str, int DBVersion) {
     if (str.startsWith(QLatin1String("Lang2_")))
         return QStringLiteral("Deutsch_") + str.mid(6);
     return str;
+}
+
+constexpr int kFieldCount = int(std::size(kScalarFields));
+
+int scalarIndex(const QString& str) {
+    for (int i = 0; i < kFieldCount; ++i)
+        if (str == QLatin1String(kScalarFields[i]))
+            return i;
+    return -1;
+}
+
+const QString& insertSql() {
+    static const QString sql = [] {
+        QStringList names, marks;
+        for (const char* f : kScalarFields) {
+            names << Database::quoteName(QString::fromLatin1(f));
+            marks << QStringLiteral("?");
+        }
+        return QStringLiteral("INSERT INTO \"Vokabular\"(%1) VALUES(%2)")
+            .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    }();
+    return sql;
 }
 
 bool isDateField(const QString& str) {
@@ -56,6 +82,22 @@ QVariant defaultValue(const QVariant& declared) {
     bool ok = false;
     const qlonglong n = text.toLongLong(&ok);
     return ok ? QVariant(n) : QVariant(text);
+}
+
+// The engine refused a value (length, range, empty); other failures concern the file itself.
+bool isRefusedValue(const LxbError& e) {
+    using namespace EngineError;
+    switch (e.number) {
+    case FieldTooLong:
+    case ZeroLength:
+    case RequiredValue:
+    case ValidationRule:
+    case NumericOverflow:
+    case DuplicateValue:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool sameFile(const QString& a, const QString& b) {
@@ -151,19 +193,33 @@ QString CConverter::NewDBName() {
 }
 
 void CConverter::readDefaults() {
+    static_assert(kFieldCount == kCopiedFields);
     m_defaults.clear();
-    handler->dbKopieren->forEachRow(QStringLiteral("SELECT name, dflt_value FROM pragma_table_info(?)"),
-                                    {handler->rsKopieren->tableName()}, [this](const Database::Row& row) {
-                                        m_defaults.insert(row.text(0), defaultValue(row.value(1)));
-                                        return true;
-                                    });
+    m_oldIndex.fill(-1);
+    m_bereichIndex = -1;
+    m_entry = QVariantList(kFieldCount);
+    m_areaKeys.clear();
+    m_oldColumns.clear();
+    handler->dbKopieren->forEachRow(
+        QStringLiteral("SELECT name, dflt_value FROM pragma_table_info('Vokabular')"), {},
+        [this](const Database::Row& row) {
+            m_defaults.insert(row.text(0), defaultValue(row.value(1)));
+            return true;
+        });
+}
+
+int CConverter::oldField(const QString& name) const {
+    const int i = m_oldColumns.value(name.toCaseFolded(), -1);
+    if (i < 0)
+        throw EngineError::itemNotFound(name);
+    return i;
 }
 
 bool CConverter::copyEntries(int version) {
     std::optional<LxbError> failure;
     bool progressShown = false;
     try {
-        // Replaces whatever selection the main handler held.
+        // Replaces whatever selection the main handler held; it ends past the last entry.
         m_old->rsKopieren.reset();
         m_old->rsKopieren = m_old->dbKopieren->openRecordset(QStringLiteral("SELECT * FROM Vokabular"));
         Recordset& old = *m_old->rsKopieren;
@@ -173,36 +229,44 @@ bool CConverter::copyEntries(int version) {
 
         readDefaults();
         Database& target = *handler->dbKopieren;
-        Recordset& rsNew = *handler->rsKopieren;
-        m_ui->ShowProgress(old.RecordCount());
+        const int total = old.RecordCount();
+        m_ui->ShowProgress(total);
         progressShown = true;
 
         // One transaction for the whole copy: one sync instead of one per entry. It is committed
-        // also after a failing entry, whose own savepoint is rolled back, so that the entries
-        // copied before it stay.
+        // also after a failure, so that the entries copied before it stay. The old entries (those
+        // with an ID, as the old walk found them) are read in one pass, in the recordset's order.
         Transaction t(target);
-        CDBHandler::ArrayLookupScope areas(*handler);
-        while (!old.IsEOF()) {
-            m_ui->UpdateProgress(old.AbsolutePosition(), old.RecordCount());
-            failure = target.tryRow([&] {
-                rsNew.AddNew();
-                for (const char* field : kScalarFields)
-                    CopyOneScalar(QString::fromLatin1(field), version);
-                rsNew.Update();
-                rsNew.SetBookmark(rsNew.LastModified());
-                ConvertScalarToNDim(QStringLiteral("Bereiche"));
+        int position = 0;
+        // A person sees no more than a redraw per percent or per tenth of a second.
+        const int step = qMax(1, total / 100);
+        QElapsedTimer sinceDraw;
+        sinceDraw.start();
+        m_old->dbKopieren->forEachRow(
+            QStringLiteral("SELECT * FROM \"Vokabular\" WHERE \"ID\" IS NOT NULL ORDER BY rowid"), {},
+            [&](const Database::Row& row) {
+                if (position % step == 0 || sinceDraw.elapsed() >= 100) {
+                    m_ui->UpdateProgress(position, total);
+                    sinceDraw.restart();
+                }
+                ++position;
+                try {
+                    copyEntry(row, version);
+                } catch (const LxbError& e) {
+                    failure = e;
+                }
+                m_oldRow = nullptr;
+                return !failure;
             });
-            if (failure) {
-                if (rsNew.EditMode() != Recordset::EditNone)
-                    rsNew.CancelUpdate();
-                break;
-            }
+        t.commit();
+        if (!failure) {
+            old.MoveLast();
             old.MoveNext();
         }
-        t.commit();
     } catch (const LxbError& e) {
         failure = e;
     }
+    m_oldRow = nullptr;
     if (progressShown)
         m_ui->HideProgress();
     if (failure) {
@@ -213,25 +277,82 @@ bool CConverter::copyEntries(int version) {
     return true;
 }
 
+void CConverter::copyEntry(const Database::Row& row, int version) {
+    if (m_oldColumns.isEmpty())
+        for (int i = 0; i < row.columnCount(); ++i)
+            m_oldColumns.insert(row.columnName(i).toCaseFolded(), i);
+    m_oldRow = &row;
+    // Every field is read and converted before the entry's one INSERT, so a field that fails
+    // leaves nothing of its entry behind.
+    for (const char* field : kScalarFields)
+        CopyOneScalar(QString::fromLatin1(field), version);
+    Database& target = *handler->dbKopieren;
+    target.exec(insertSql(), m_entry); // the engine numbers the entries in walk order
+    m_newId = target.lastInsertRowId();
+    ConvertScalarToNDim(QStringLiteral("Bereiche"));
+}
+
 void CConverter::CopyOneScalar(const QString& str, int DBVersion) {
-    if (!m_old || !m_ui || !m_old->rsKopieren || !handler || !handler->rsKopieren)
-        throw EngineError::objectClosed();
-    const QVariant value = m_old->rsKopieren->value(oldFieldName(str, DBVersion));
-    Recordset& rsNew = *handler->rsKopieren;
+    if (!m_oldRow || !m_ui)
+        throw EngineError::noCurrentRecord();
+    const int i = scalarIndex(str);
+    if (i < 0)
+        throw EngineError::itemNotFound(str);
+    // The old field's position is looked up once per conversion; a missing field fails here.
+    if (m_oldIndex[i] < 0)
+        m_oldIndex[i] = oldField(oldFieldName(str, DBVersion));
+    const QVariant value = m_oldRow->value(m_oldIndex[i]);
+    QVariant& target = m_entry[i];
     if (value.isNull() || value.toString().isEmpty())
-        rsNew.setField(str, m_defaults.value(str, QString()));
+        target = m_defaults.value(str, QString());
     else if (isDateField(str))
-        rsNew.setField(str, m_ui->ConvertOldDate(value.toString()));
+        target = m_ui->ConvertOldDate(value.toString());
     else
-        rsNew.setField(str, value);
+        target = value;
 }
 
 void CConverter::ConvertScalarToNDim(const QString& mode) {
     if (mode != QLatin1String("Bereiche"))
         return;
-    if (!m_old || !m_old->rsKopieren || !handler || !handler->rsKopieren)
-        throw EngineError::objectClosed();
+    if (!m_oldRow || !handler || !handler->dbKopieren)
+        throw EngineError::noCurrentRecord();
+    if (m_bereichIndex < 0)
+        m_bereichIndex = oldField(QStringLiteral("Bereich"));
     // "a@b@" becomes the multi-value text "a;b;".
-    const QString text = trimBlanks(m_old->rsKopieren->text(QStringLiteral("Bereich"))).replace('@', ';');
-    handler->SchreibeArrayToDB(text, *handler->rsBereiche, *handler->rsBereiche_Zwischen, *handler->rsKopieren);
+    const QString text = trimBlanks(m_oldRow->text(m_bereichIndex)).replace('@', ';');
+    const QStringList items = ArrayListe::items(text);
+    if (items.isEmpty())
+        return;
+
+    // As the handler's SchreibeArrayToDB does for one entry: each text found without regard to
+    // case (the smallest key wins) or added, then linked; all items or none. The keys come from a
+    // map kept for the whole conversion, since the new file gets its areas only from here.
+    Database& db = *handler->dbKopieren;
+    QList<qint64> added;
+    try {
+        for (const QString& item : items) {
+            const QString folded = jetFold(item);
+            qint64 key = m_areaKeys.value(folded, -1);
+            if (key < 0) {
+                db.exec(QStringLiteral("INSERT INTO \"Bereiche\"(\"Bereich_Text\") VALUES(?)"), {item});
+                key = db.lastInsertRowId();
+                m_areaKeys.insert(folded, key);
+                added << key;
+            }
+            db.exec(QStringLiteral("INSERT INTO \"Bereiche_Zwischen\"(\"IDV\", \"ID\") VALUES(?, ?)"),
+                    {m_newId, key});
+        }
+    } catch (const LxbError& e) {
+        if (!isRefusedValue(e))
+            throw; // the file itself failed: the conversion ends
+        // A refused text: undo this entry's links and new texts (cheaper than a savepoint per
+        // entry, and only paid when a text is refused), report it and go on.
+        db.exec(QStringLiteral("DELETE FROM \"Bereiche_Zwischen\" WHERE \"IDV\" = ?"), {m_newId});
+        for (const qint64 key : added) {
+            db.exec(QStringLiteral("DELETE FROM \"Bereiche\" WHERE \"ID\" = ?"), {key});
+            for (auto it = m_areaKeys.begin(); it != m_areaKeys.end();)
+                it = it.value() == key ? m_areaKeys.erase(it) : std::next(it);
+        }
+        DbErrors::report(e);
+    }
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/db/Database.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <memory>
 
 class CDBCreator;
 class CDBHandler;
-class Database;
 
 // What the windows provide for a conversion: the questions to the user, the progress display and
 // the program's reading of old date texts. The converter itself shows only its error box (DbErrors).
@@ -22,9 +24,9 @@ public:
     // The chosen file is the file being converted: it is never replaced, the name is asked again.
     virtual void RefuseSource(const QString& path) = 0;
 
-    // The progress of the copy: shown before the first entry, updated before each entry with the
-    // entry's position (from 0) and the number of entries, hidden at the end or before an error
-    // is reported. The display decides how often it redraws.
+    // The progress of the copy: shown before the first entry, updated before an entry with the
+    // entry's position (from 0) and the number of entries (for every percent of the entries and at
+    // least every 100 ms), hidden at the end or before an error is reported.
     virtual void ShowProgress(int maximum) = 0;
     virtual void UpdateProgress(int value, int maximum) = 0;
     virtual void HideProgress() = 0;
@@ -56,7 +58,7 @@ public:
     // False without a message when the old file has no readable DBVersion or the user cancels the
     // name or the overwrite question. Any other failure is reported once through DbErrors and
     // gives false: the entries copied before the failing one stay in the new file (the copy is one
-    // transaction, committed before the report); a failing entry leaves nothing behind.
+    // transaction, committed before the report); a field that fails leaves nothing of its entry.
     // Afterwards clsdb.rsKopieren is a new recordset over all old entries; the new file's handler
     // is closed on every way out.
     bool Convert(CDBHandler& clsdb, const QString& DBName, const QString& lang1, const QString& lang2,
@@ -68,10 +70,11 @@ public:
     // by ".lxb" (Vok.mdb -> Vok.lxb); "" when cancelled.
     QString NewDBName();
     // For mode "Bereiche": links the new entry to the areas of the old entry's text "a@b@"
-    // (text after the last "@" is no item); a refused area is reported by SchreibeArrayToDB and
-    // the entry keeps no area links. Any other mode does nothing. Reading the old field may throw.
+    // (text after the last "@" is no item), each text stored once in the new file, found without
+    // regard to case. A refused area is reported and the entry keeps no area links; the copy goes
+    // on. Any other mode does nothing. Reading the old field may throw.
     void ConvertScalarToNDim(const QString& mode);
-    // Copies the old entry's field for the new field str into the new entry's edit buffer; below
+    // Copies the old entry's field for the new field str into the new entry's values; below
     // version 2 the expression fields are read as Spanisch_* and Deutsch_*. Null or "" gives the new
     // field's default; dates are converted. Throws LxbError (missing field, unreadable date).
     void CopyOneScalar(const QString& str, int DBVersion);
@@ -79,7 +82,9 @@ public:
 private:
     std::unique_ptr<Database> createTarget(const QString& lang1, const QString& lang2);
     bool copyEntries(int version);
+    void copyEntry(const Database::Row& row, int version);
     void readDefaults();
+    int oldField(const QString& name) const;
 
     std::unique_ptr<CDBCreator> creator;
     std::unique_ptr<CDBHandler> handler;
@@ -89,4 +94,12 @@ private:
     ConverterUi* m_ui = nullptr;
     QString m_DBName;
     QHash<QString, QVariant> m_defaults; // new field -> its default value
+    QVariantList m_entry;                // the new entry's copied fields, in copy order
+    static constexpr int kCopiedFields = 14;
+    std::array<int, kCopiedFields> m_oldIndex{}; // positions of the copied fields in the old table
+    int m_bereichIndex = -1;
+    QHash<QString, int> m_oldColumns;        // folded old field name -> column
+    const Database::Row* m_oldRow = nullptr; // the old entry being copied
+    qint64 m_newId = 0;                      // the new entry being written
+    QHash<QString, qint64> m_areaKeys;       // folded area text -> key in the new file
 };

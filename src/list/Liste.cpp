@@ -1,24 +1,35 @@
 #include "Liste.h"
 
+#include "ApplyChanges.h"
 #include "ListLogic.h"
 #include "database/DBHandler.h"
 #include "frmSuchen.h"
 #include "platform/ActivationService.h"
+#include "platform/Host.h"
 #include "platform/LxbError.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
+#include "relations/Relationen.h"
+#include "selection/Form2.h"
 #include "shell/ErrorHandling.h"
+#include "shell/Expression.h"
 #include "shell/Form1.h"
 #include "shell/Global.h"
+#include "shell/Messages.h"
+#include "shell/Progress.h"
+#include "shell/clsCursor.h"
 #include "shell/ValueLists.h"
 #include "shell/frmSplash.h"
+#include "trainer/Trainer.h"
 #include "trainer/frmOptions.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +40,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -780,15 +792,228 @@ void Liste::Command5_Click() {
 }
 
 void Liste::Command2_Click() {
-    // Writing the pending changes back comes with change tracking.
+    clsCursor cursor;
+    cursor.SetCursorToBusy(this);
+    Form1* f = Forms::form1();
+    auto step = [](auto&& fn) { return guarded(HandlerMode::Continue, fn); };
+    step([&] {
+        if (Form2* selection = Forms::loaded<Form2>())
+            selection->Changes = true; // its OK button searches again
+    });
+    step([&] {
+        lblProgress->setText(tr("Changes are being saved"));
+        ProgressBar1->setRange(0, std::max(1, lfd + DelLfd + AddLfd));
+        ProgressBar1->setValue(0);
+        lblProgress->show();
+        ProgressBar1->show();
+    });
+    auto hideProgress = [&] {
+        lblProgress->hide();
+        ProgressBar1->hide();
+        ProgressBar1->setValue(0);
+    };
+
+    FlexGridRows rows(*MSFlexGrid1);
+    ApplyChanges apply(f->clsdb, rows, host().today());
+    // No event loop runs during Apply: the bar is repainted by hand, at most every 100 ms.
+    QElapsedTimer shown;
+    shown.start();
+    apply.progress = [&](int value, int maximum) {
+        ProgressBar1->setMaximum(std::max(1, maximum));
+        ProgressBar1->setValue(value);
+        if (shown.elapsed() >= 100 || value == maximum) {
+            ProgressBar1->repaint();
+            shown.restart();
+        }
+    };
+    const int row = MSFlexGrid1->Row();
+    const ApplyChanges::Outcome outcome = apply.run(m_pending, lfd, DelLfd, AddLfd);
+    if (outcome == ApplyChanges::Outcome::CleanUpStopped) {
+        hideProgress();
+        cursor.RestoreCursor(this);
+        return;
+    }
+    step([&] {
+        if (MSFlexGrid1->Row() != row && row < MSFlexGrid1->Rows())
+            MSFlexGrid1->setRow(row);
+    });
+    step([&] {
+        if (Progress* p = Forms::loaded<Progress>())
+            p->hide();
+        hideProgress();
+    });
+    step([&] {
+        if (outcome == ApplyChanges::Outcome::Done) {
+            Database* db = f->clsdb.dbKopieren.get();
+            f->DBEmpty = db && !db->scalar(QStringLiteral("SELECT EXISTS(SELECT 1 FROM \"Vokabular\")")).toBool();
+        }
+        f->ConditionToUI(false);
+    });
+    step([&] { ConditionToUI(); });
+    cursor.RestoreCursor(this);
+}
+
+bool Liste::listHasEntries() const {
+    const FlexGrid& g = *MSFlexGrid1;
+    return !(g.Rows() < 2 || (g.Rows() == 2 && g.RowHeight(1) == 0));
+}
+
+void Liste::enableApply() {
+    Command2->setEnabled(true);
+    mnSpeichern->setEnabled(true);
+}
+
+void Liste::restartTrainer() {
+    if (Trainer* t = Forms::loaded<Trainer>())
+        t->Command6_Click();
 }
 
 void Liste::Command3_Click() {
-    // New rows come with change tracking.
+    clsCursor cursor;
+    cursor.SetCursorToBusy(this);
+    FlexGrid& g = *MSFlexGrid1;
+    auto step = [](auto&& fn) { guarded(HandlerMode::Continue, fn); };
+    step([&] {
+        if (g.Rows() < 2) {
+            g.AddItem(QString());
+            g.setRowHeight(g.Rows() - 1, g.RowHeight(0));
+        } else if (g.Rows() == 2 && g.RowHeight(1) == 0) {
+            g.setRowHeight(1, g.RowHeight(0)); // the cleared list's hidden row is used again
+        } else {
+            g.AddItem(QString());
+        }
+    });
+    step([&] {
+        g.setRow(g.Rows() - 1);
+        ++AddLfd;
+    });
+    step([&] {
+        g.setTextMatrix(g.Row(), ListCol::ID, ChangeTracking::NewRowId);
+        g.setCol(txtSpanisch);
+    });
+    step([&] { g.setTopRow(g.Row()); });
+    step([&] { restartTrainer(); });
+    step([&] {
+        g.setFocus();
+        SetzeMarke();
+    });
+    step([&] {
+        Form1* f = Forms::form1();
+        f->ListeNichtLeer = listHasEntries();
+        f->ConditionToUI(false);
+    });
+    step([&] {
+        enableApply();
+        ConditionToUI();
+    });
+    cursor.RestoreCursor(this);
 }
 
 void Liste::Command4_Click() {
-    // Deleting rows comes with change tracking.
+    FlexGrid& g = *MSFlexGrid1;
+    if (g.Row() < 1) {
+        host().beep();
+        return;
+    }
+    clsCursor cursor;
+    cursor.SetCursorToBusy(this);
+    const int col = g.Col();
+    auto step = [](auto&& fn) { guarded(HandlerMode::Continue, fn); };
+    step([&] {
+        // A changed row stays in Indices; the next Apply's CheckIndices takes it out.
+        if (g.TextMatrix(g.Row(), ListCol::ID) != ChangeTracking::NewRowId)
+            ChangeTracking::append(m_pending.DelIndices, DelLfd, RowPos_To_RecPos(g.Row()));
+        else
+            --AddLfd;
+    });
+    step([&] {
+        if (g.Rows() == 2) {
+            // The only data row: the list becomes the cleared list.
+            g.setRowHeight(1, 0);
+            for (int c = 1; c < g.Cols(); ++c)
+                g.setTextMatrix(1, c, QString());
+            g.setPictureAt(1, 0, QPixmap());
+        } else {
+            g.RemoveItem(g.Row());
+        }
+    });
+    step([&] {
+        SetzeStatus();
+        g.setCol(col);
+        previousRow = 0;
+    });
+    step([&] {
+        Form1* f = Forms::form1();
+        f->ListeNichtLeer = listHasEntries();
+        f->ConditionToUI(false);
+    });
+    step([&] { restartTrainer(); });
+    step([&] {
+        enableApply();
+        SetzeMarke();
+        ConditionToUI();
+    });
+    cursor.RestoreCursor(this);
+}
+
+// ---- Change tracking
+
+void Liste::ZeileGeaendert(int Row) {
+    guarded(HandlerMode::Leave, [&] {
+        enableApply();
+        const FlexGrid& g = *MSFlexGrid1;
+        if (Row >= 1 && Row < g.Rows() && g.TextMatrix(Row, ListCol::ID) == ChangeTracking::NewRowId)
+            return; // a new row is stored whole by Apply
+        const qint32 id = RowPos_To_RecPos(Row);
+        if (ChangeTracking::contains(m_pending.Indices, lfd, id))
+            return;
+        if (id == -1) {
+            ZeigeMeldung(tr("Row not found in database!"), MsgStyle::OkOnly | MsgStyle::Exclamation);
+            return;
+        }
+        ChangeTracking::append(m_pending.Indices, lfd, id);
+    });
+}
+
+qint32 Liste::RowPos_To_RecPos(int Row) {
+    try {
+        const FlexGrid& g = *MSFlexGrid1;
+        if (Row < 0 || Row >= g.Rows())
+            return -1;
+        const std::optional<qint32> id = ChangeTracking::idOfCell(g.TextMatrix(Row, ListCol::ID));
+        if (!id)
+            return -1;
+        Recordset* rs = Forms::form1()->clsdb.rsVokabular.get();
+        if (!rs)
+            throw EngineError::objectClosed();
+        rs->FindFirst(QStringLiteral("ID = ?"), {*id});
+        return rs->NoMatch() ? -1 : qint32(rs->value(0).toLongLong());
+    } catch (...) {
+        handleError(HandlerMode::Raise);
+    }
+    return -1;
+}
+
+void Liste::CheckIndices() {
+    guarded(HandlerMode::Leave,
+            [&] { ChangeTracking::CheckIndices(m_pending.Indices, lfd, m_pending.DelIndices, DelLfd); });
+}
+
+void Liste::AusdruckDialogOK(const QString& txtPrefix, const QString& txtMain, const QString& txtSuffix,
+                             const QString& txtComment) {
+    guarded(HandlerMode::Leave, [&] {
+        FlexGrid& g = *MSFlexGrid1;
+        const int r = g.Row();
+        const int c = g.Col();
+        const QString parts[4] = {extract(txtPrefix), extract(txtMain), extract(txtSuffix), extract(txtComment)};
+        const QString ausdruck = generiereAusdruck(parts[0], parts[1], parts[2], parts[3]);
+        if (g.TextMatrix(r, c) != ausdruck)
+            ZeileGeaendert(r);
+        g.setTextMatrix(r, c, ausdruck);
+        const int first = c == txtSpanisch ? txtSpanisch_Prefix : txtDeutsch_Prefix;
+        for (int i = 0; i < 4; ++i)
+            g.setTextMatrix(r, first + i, parts[i]);
+    });
 }
 
 void Liste::mnSuchen_Click() {
@@ -828,5 +1053,21 @@ void Liste::mnDrucken_Click() {
 }
 
 void Liste::mnReferenzen_Click() {
-    // The relations window is not part of the program yet.
+    guarded(HandlerMode::Leave, [&] {
+        FlexGrid& g = *MSFlexGrid1;
+        const int r = g.Row();
+        if (r >= 1 && r < g.Rows() && g.TextMatrix(r, ListCol::ID) == ChangeTracking::NewRowId) {
+            const int col = g.Col();
+            const int answer = ZeigeMeldung(
+                tr("The References can only be processed, after the vocab entry has been saved to the "
+                   "database.\rShall the data of the current row as well as possible further changes be "
+                   "saved now?"),
+                MsgStyle::YesNo | MsgStyle::Exclamation);
+            g.setCol(col);
+            if (answer == MsgAnswer::No)
+                return;
+            Command2_Click();
+        }
+        Relationen::zeigeModal();
+    });
 }

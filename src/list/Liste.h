@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeTracking.h"
 #include "ListColumns.h"
 #include "shell/Forms.h"
 
@@ -137,6 +138,23 @@ public:
     void SetColResize();
     bool ColIsHidden(int col);
 
+    // ---- Pending changes.
+    // Records row Row (a grid row number, not necessarily the current one) as changed. A new row
+    // records nothing (Apply stores it whole); a stored row whose entry is not found is reported.
+    void ZeileGeaendert(int Row);
+    // The entry ID of the stored row Row, or -1 when its ID cell names no entry (a cell that is not
+    // a number included).
+    qint32 RowPos_To_RecPos(int Row);
+    // Removes the IDs of deleted entries from the changed list.
+    void CheckIndices();
+    // The changed and deleted IDs; valid positions 1..lfd and 1..DelLfd.
+    const PendingChanges& pending() const { return m_pending; }
+    // Takes the four parts of the expression dialog (as typed; they are trimmed here) into the current
+    // row's expression cell (column 2 or 3) and its hidden part cells; the row counts as changed
+    // when the expression text changes.
+    void AusdruckDialogOK(const QString& txtPrefix, const QString& txtMain, const QString& txtSuffix,
+                          const QString& txtComment);
+
     // ---- Commands.
     void Command1_Click(); // Close
     void Command5_Click(); // OK
@@ -167,6 +185,12 @@ private:
     void Form_Activate();
     void sortRows(int keyCol);
     void enableFromState();
+    // False for the header-only and the cleared list.
+    bool listHasEntries() const;
+    void enableApply();
+    void restartTrainer();
+
+    PendingChanges m_pending;
 
     bool HeaderClicked = false;
 };

@@ -86,9 +86,9 @@ Form2::Form2() : QWidget(nullptr, Qt::Window) {
     auto* pairs = new QHBoxLayout;
     pairs->addWidget(lstQuelleLinks);
     pairs->addWidget(lstQuelleRechts);
-    for (QListWidget* l : {lstWortartLinks, lstWortartRechts, lstGrammatikalischLinks, lstGrammatikalischRechts,
-                           lstFunktionalLinks, lstFunktionalRechts, lstBereichLinks, lstBereichRechts,
-                           lstReferenzenLinks, lstReferenzenRechts}) {
+    for (QListWidget* l : {lstWortartLinks, lstWortartRechts, lstGrammatikalischLinks,
+                           lstGrammatikalischRechts, lstFunktionalLinks, lstFunktionalRechts, lstBereichLinks,
+                           lstBereichRechts, lstReferenzenLinks, lstReferenzenRechts}) {
         pairs->addWidget(l);
         l->hide();
     }
@@ -133,9 +133,10 @@ void Form2::initialisiere() {
 
 void Form2::InitialisiereSelectionboxes() {
     shareValueLists();
-    for (QListWidget* l : {lstWortartLinks, lstWortartRechts, lstGrammatikalischLinks, lstGrammatikalischRechts,
-                           lstFunktionalLinks, lstFunktionalRechts, lstBereichLinks, lstBereichRechts,
-                           lstQuelleLinks, lstQuelleRechts, lstReferenzenLinks, lstReferenzenRechts})
+    for (QListWidget* l :
+         {lstWortartLinks, lstWortartRechts, lstGrammatikalischLinks, lstGrammatikalischRechts,
+          lstFunktionalLinks, lstFunktionalRechts, lstBereichLinks, lstBereichRechts, lstQuelleLinks,
+          lstQuelleRechts, lstReferenzenLinks, lstReferenzenRechts})
         l->clear();
     Liste* liste = Forms::liste();
     copyItems(QuelleBox, lstQuelleLinks);

@@ -6,6 +6,7 @@
 #include "list/Liste.h"
 #include "platform/LxbError.h"
 #include "platform/grid/TextOrder.h"
+#include "selection/Form2.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,10 +20,12 @@ struct Targets {
     QComboBox* second = nullptr;
 };
 
-// The selection window's list of a kind. The selection window is not part of the program yet, so
-// the list window's lists stand alone.
+// The selection window's own list of a kind. Its word-class, area and source boxes show the list
+// window's models (Form2::shareValueLists), so they follow the leading list without a second
+// list; only the lesson names live in the selection window alone.
 QComboBox* selectionBox(const QString& kind) {
-    Q_UNUSED(kind);
+    if (kind == QLatin1String("Auswahl"))
+        return Forms::form2()->cmbName;
     return nullptr;
 }
 

@@ -1,4 +1,4 @@
-#include "Conversion.h"
+#include "ConversionDialogs.h"
 
 #include "Messages.h"
 #include "Progress.h"

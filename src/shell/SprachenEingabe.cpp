@@ -1,0 +1,165 @@
+#include "SprachenEingabe.h"
+
+#include "ErrorHandling.h"
+#include "Expression.h"
+#include "Global.h"
+#include "Utilities.h"
+#include "platform/Host.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kMaxLength = 30;
+}
+
+SprachenEingabe::SprachenEingabe() {
+    setObjectName(QStringLiteral("SprachenEingabe"));
+    setWindowTitle(QStringLiteral("Bitte Sprachen eingeben"));
+    setModal(true);
+
+    Label1 = new QLabel(
+        QStringLiteral("Bitte die beiden Sprachen eingeben, die die Datenbank enthalten soll."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label4 = new QLabel(QStringLiteral("Hilfe: F1"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label2 = new QLabel(QStringLiteral("Sprache 1:"), Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new QLabel(QStringLiteral("Sprache 2:"), Frame1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Sprache1 = new QLineEdit(Frame1);
+    Sprache1->setObjectName(QStringLiteral("Sprache1"));
+    Sprache2 = new QLineEdit(Frame1);
+    Sprache2->setObjectName(QStringLiteral("Sprache2"));
+    for (QLineEdit* e : {Sprache1, Sprache2}) {
+        e->setMaxLength(kMaxLength);
+        connect(e, &QLineEdit::textChanged, this,
+                [this, e] { guarded(HandlerMode::Continue, [&] { CheckInput(e); }); });
+    }
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    auto* grid = new QGridLayout(Frame1);
+    grid->addWidget(Label2, 0, 0);
+    grid->addWidget(Sprache1, 0, 1);
+    grid->addWidget(Label3, 1, 0);
+    grid->addWidget(Sprache2, 1, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(Label1, 1);
+    top->addWidget(Label4, 0, Qt::AlignTop);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OK);
+    buttons->addWidget(cmdCancel);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addWidget(Frame1);
+    lay->addLayout(buttons);
+
+    setTabOrder(Sprache1, Sprache2);
+    setTabOrder(Sprache2, OK);
+    setTabOrder(OK, cmdCancel);
+}
+
+void SprachenEingabe::Form_Load() {
+    SetUserInterfaceProperties();
+    bCancel = false;
+}
+
+void SprachenEingabe::SetUserInterfaceProperties() {
+    if (!IsEnglishUI())
+        return;
+    setWindowTitle(tr("Please Enter Languages"));
+    Label1->setText(tr("Please enter the two languages, that the database shall contain."));
+    Label2->setText(tr("Language 1"));
+    Label3->setText(tr("Language 2"));
+    cmdCancel->setText(tr("Cancel"));
+    Label4->setText(tr("Help: F1"));
+}
+
+QString SprachenEingabe::filtered(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        // One character is one code point; a surrogate pair is never a word character.
+        const qsizetype len =
+            (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+        const QString c = text.mid(i, len);
+        if (IsWordCharacter(c))
+            out += c;
+        i += len;
+    }
+    return out;
+}
+
+bool SprachenEingabe::CheckInput(QLineEdit* str) {
+    try {
+        const QString text = str->text();
+        if (text.isEmpty())
+            return true;
+        const QString kept = filtered(text);
+        if (kept.size() == text.size())
+            return true;
+        host().messageBox(tr("Language must not contain this character!"), MsgStyle::Exclamation,
+                          ProgramTitle());
+        // The caret stays after the characters that were before it and are kept.
+        const int caret = int(filtered(text.left(str->cursorPosition())).size());
+        str->setText(kept);
+        str->setCursorPosition(caret);
+        return true;
+    } catch (...) {
+        handleError(HandlerMode::Raise);
+    }
+    return true;
+}
+
+void SprachenEingabe::OK_Click() {
+    guarded(HandlerMode::Continue, [&] {
+        Sprache1->setText(extract(Sprache1->text()));
+        Sprache2->setText(extract(Sprache2->text()));
+        if (Sprache1->text().isEmpty() || Sprache2->text().isEmpty()) {
+            host().messageBox(tr("A language has to be specified!"), MsgStyle::Exclamation, ProgramTitle());
+            (Sprache1->text().isEmpty() ? Sprache1 : Sprache2)->setFocus();
+        } else {
+            lang1 = Sprache1->text();
+            lang2 = Sprache2->text();
+            valid = true;
+            done(QDialog::Accepted);
+        }
+    });
+    bCancel = false;
+}
+
+void SprachenEingabe::cmdCancel_Click() {
+    bCancel = true;
+    done(QDialog::Rejected);
+}
+
+void SprachenEingabe::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    valid = false;
+    Sprache1->setFocus();
+}
+
+void SprachenEingabe::closeEvent(QCloseEvent* e) {
+    // The close box cancels and unloads the dialog: the next use starts with empty boxes.
+    bCancel = true;
+    e->accept();
+    done(QDialog::Rejected);
+    Forms::unload(this);
+}
