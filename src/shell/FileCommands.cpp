@@ -274,6 +274,10 @@ void Form1::Menu_Datei_Neu_Click() {
         guarded(HandlerMode::Leave, [&] { SetzeAnzeigen(); });
         return;
     }
+    // A name typed without an extension gets the database extension, as a desktop save dialog
+    // with a "*.lxb" filter would do; the Open dialog and later look-ups expect it.
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".lxb");
     m_lastDialogFile = file;
 
     bool valid = false;

@@ -328,6 +328,28 @@ private slots:
             QCOMPARE(f->DBAnzeige->text(), QStringLiteral("Database: <none>"));
         }
     }
+    void newDatabaseGetsExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("created");
+        QTest::newRow("no extension") << "Mein Wörterbuch"
+                                      << "Mein Wörterbuch.lxb";
+        QTest::newRow("own extension kept") << "words.db"
+                                            << "words.db";
+    }
+    void newDatabaseGetsExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, created);
+        Env env;
+        Form1* f = startWith(env);
+        ScriptedHost h;
+        h.fileAnswers = {env.path(typed)};
+        h.dialogScripts = {languages(QStringLiteral("Français"), QStringLiteral("Deutsch"))};
+        f->Menu_Datei_Neu_Click();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(f->DBName, env.path(created));
+        QVERIFY(QFileInfo::exists(env.path(created)));
+        QCOMPARE(recentDB(), env.path(created));
+    }
 
     // Cancelling the language dialog keeps the open database, also after an earlier New whose
     // names must not be taken for this one.
