@@ -2,12 +2,16 @@
 
 #include "ErrorHandling.h"
 #include "Global.h"
+#include "Help.h"
 #include "Messages.h"
+#include "Printing.h"
 #include "SampleDatabase.h"
 #include "Utilities.h"
 #include "ValueLists.h"
+#include "WebLauncher.h"
 #include "database/CConverter.h"
 #include "database/DbErrors.h"
+#include "frmInfo.h"
 #include "frmSplash.h"
 #include "list/Liste.h"
 #include "platform/ActivationService.h"
@@ -66,6 +70,7 @@ std::function<void()>& Form1::EndProgram() {
 Form1::Form1() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ProgramTitle());
+    Help::installHelpKey(this, Help::TopicMainWindow);
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
@@ -162,9 +167,11 @@ void Form1::buildMenus() {
     mnuHelpInfo = makeAction(mnuHelp, "mnuHelpInfo", QStringLiteral("Info"));
     mnuHelp->addSeparator();
     mnWeb = makeAction(mnuHelp, "mnWeb", QStringLiteral("Lexiqo im Web"));
-    // Help, the about box and the web page come with the help viewer.
-    for (QAction* a : {mnuHelpInhalt, mnuHelpSuchen, mnuHelpInfo, mnWeb})
-        a->setEnabled(false);
+    connect(Datei_Drucken, &QAction::triggered, this, [] { Datei_Drucken_Click(); });
+    connect(mnuHelpInhalt, &QAction::triggered, this, [] { Help::HelpContents(); });
+    connect(mnuHelpSuchen, &QAction::triggered, this, [] { Help::HelpSearch(); });
+    connect(mnuHelpInfo, &QAction::triggered, this, [] { mnuHelpInfo_Click(); });
+    connect(mnWeb, &QAction::triggered, this, [] { mnWeb_Click(); });
 
     connect(Menu_Datei_Neu, &QAction::triggered, this, [this] { Menu_Datei_Neu_Click(); });
     connect(Datei_Open, &QAction::triggered, this, [this] { Datei_Open_Click(); });
@@ -319,9 +326,7 @@ void Form1::StartUp() {
     A([&] { SplashProgress(5); });
     A([&] { setWindowTitle(ProgramTitle()); });
     A([&] {
-        HelpFile =
-            QDir(programLocations().programFolder())
-                .absoluteFilePath(IsEnglishUI() ? QStringLiteral("Lexiqe.hlp") : QStringLiteral("LXB.hlp"));
+        HelpFile = Help::helpFileFor(programLocations().programFolder(), IsEnglishUI());
     });
     A([&] {
         SplashProgress(6);

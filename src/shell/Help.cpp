@@ -153,7 +153,9 @@ HelpIndex HelpIndex::load(const QString& contentsFile) {
         if (!idx.pages.contains(page) && page != idx.contentsPage)
             idx.pages << page;
     }
-    for (const QString& page : QStringList(idx.pages) << idx.contentsPage) {
+    QStringList all = idx.pages;
+    all << idx.contentsPage;
+    for (const QString& page : all) {
         const QString html = page == idx.contentsPage ? contents : readPage(QDir(idx.folder).filePath(page));
         if (html.isEmpty()) { // a page the contents names but that is missing stays out of the lists
             idx.pages.removeAll(page);
@@ -233,7 +235,9 @@ void HelpViewer::openHelpFile(const QString& helpFile) {
     m_helpFile = helpFile;
     browser->setSearchPaths({m_index.folder});
     lstContents->clear();
-    for (const QString& page : QStringList(m_index.contentsPage) << m_index.pages) {
+    QStringList all{m_index.contentsPage};
+    all << m_index.pages;
+    for (const QString& page : all) {
         auto* item = new QListWidgetItem(m_index.titles.value(page), lstContents);
         item->setData(Qt::UserRole, page);
     }

@@ -1,5 +1,7 @@
 #include "SprachenEingabe.h"
 
+#include "Help.h"
+
 #include "ErrorHandling.h"
 #include "Expression.h"
 #include "Global.h"
@@ -23,6 +25,7 @@ SprachenEingabe::SprachenEingabe() {
     setObjectName(QStringLiteral("SprachenEingabe"));
     setWindowTitle(QStringLiteral("Bitte Sprachen eingeben"));
     setModal(true);
+    Help::installHelpKey(this, Help::TopicLanguages);
 
     Label1 = new QLabel(
         QStringLiteral("Bitte die beiden Sprachen eingeben, die die Datenbank enthalten soll."), this);

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "platform/AppPaths.h"
+#include "shell/Help.h"
 #include "platform/db/Database.h"
 #include "selection/Form2.h"
 #include "trainer/Trainer.h"
@@ -64,7 +65,7 @@ private slots:
             QCOMPARE(f->Lang2Label->text(), QStringLiteral("English"));
             QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 3"));
             QCOMPARE(f->Marke_bmp, QDir(env.programFolder).filePath("marke.gif"));
-            QCOMPARE(f->HelpFile, QDir(env.programFolder).filePath("Lexiqe.hlp"));
+            QCOMPARE(f->HelpFile, Help::helpFileFor(env.programFolder, true));
             // The windows are loaded hidden; the value lists hold the sample's values.
             QVERIFY(Forms::loaded<Liste>() && !Forms::loaded<Liste>()->isVisible());
             QVERIFY(Forms::loaded<Trainer>() && !Forms::loaded<Trainer>()->isVisible());
@@ -101,7 +102,7 @@ private slots:
         SetUILanguage(QStringLiteral("En"));
         LXB_VERIFY_HOST(h);
         QCOMPARE(f->DBName, QDir(env.programFolder).filePath("Example.lxb"));
-        QCOMPARE(f->HelpFile, QDir(env.programFolder).filePath("LXB.hlp"));
+        QCOMPARE(f->HelpFile, Help::helpFileFor(env.programFolder, false));
         QCOMPARE(h.messages[0].title, QStringLiteral("Willkommen!"));
         QVERIFY(h.messages[0].text.startsWith(QStringLiteral("Willkommen bei Lexiqo!\r\rDas Programm hat")));
         QVERIFY(h.messages[0].text.contains(QStringLiteral("deutsche und spanische Vokabeln.Sie können")));
