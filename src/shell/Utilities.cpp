@@ -82,7 +82,10 @@ QString ConvertOldDate(const QString& d) {
 QString FormatDBDate(const QString& d) {
     if (d.size() != 8)
         return d;
-    return d.mid(6, 2) + QLatin1Char('.') + d.mid(4, 2) + QLatin1Char('.') + d.mid(2, 2);
+    // One allocation: this runs twice per row when a search fills the list.
+    const QChar* c = d.constData();
+    const QChar out[8] = {c[6], c[7], u'.', c[4], c[5], u'.', c[2], c[3]};
+    return QString(out, 8);
 }
 
 QString CutToLength(const QString& text, int n) {

@@ -428,7 +428,9 @@ std::unique_ptr<Database> Database::open(const QString& path, bool readOnly) {
     std::unique_ptr<Database> result(new Database());
     Impl& d = *result->d;
     d.path = abs;
-    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_EXRESCODE;
+    // The program uses a connection from one thread only, so SQLite's per-call mutex is not needed.
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(QFile::encodeName(abs).constData(), &d.db, flags, nullptr);
     if (rc != SQLITE_OK) {
         LxbError e = (rc & 0xff) == SQLITE_CANTOPEN ? cannotOpen(abs) : fromSqlite(d.db, rc, abs);
@@ -480,7 +482,7 @@ std::unique_ptr<Database> Database::create(const QString& path) {
     Impl& d = *result->d;
     d.path = abs;
     int rc = sqlite3_open_v2(QFile::encodeName(abs).constData(), &d.db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
     try {
         if (rc != SQLITE_OK)
             throw fromSqlite(d.db, rc, abs);
