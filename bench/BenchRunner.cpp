@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <ctime>
+#include <exception>
 #include <malloc.h>
 
 #include "platform/LxbError.h"
@@ -30,8 +30,7 @@ double median(std::vector<double> v) {
 } // namespace
 
 double BenchRunner::medianMs(const std::function<void()>& setUp, const std::function<void()>& fn,
-                             const std::function<void()>& tearDown, double* peakMb, double* cpuMs,
-                             int runs) {
+                             const std::function<void()>& tearDown, double* peakMb, double* cpuMs, int runs) {
     std::vector<double> times, cpu;
     for (int i = 0; i < runs; ++i) {
         if (setUp)

@@ -4,6 +4,7 @@
 #include "Operations.h"
 #include "list/ListLogic.h"
 #include "list/Liste.h"
+#include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/TextOrder.h"
 #include "shell/Form1.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -69,6 +71,34 @@ void checkFilled(BenchContext& ctx) {
                                    .arg(expected[k]));
 }
 
+// Throws unless every multi-value cell holds what a join of the link and text tables gives, in
+// link order (the fill reads the links without a join).
+void checkLinkCells() {
+    const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
+    Database& db = *Forms::form1()->clsdb.dbKopieren;
+    const int linkCols[] = {ListCol::GrammatikalischeAttribute, ListCol::FunktionaleAttribute,
+                            ListCol::Bereich};
+    const QList<ListFill::LinkKind> kinds = ListFill::linkKinds();
+    for (int k = 0; k < 3; ++k) {
+        QHash<qint64, QString> expected;
+        db.forEachRow(kinds[k].joinedSql(), {}, [&](const Database::Row& row) {
+            QString& cell = expected[row.integer(0)];
+            if (!cell.isEmpty())
+                cell += QLatin1Char(' ');
+            cell += row.text(1) + QLatin1Char(';');
+            return true;
+        });
+        for (int r = 1; r < g.Rows(); ++r) {
+            const QString want = expected.value(g.cellView(r, ListCol::ID).toLongLong());
+            if (g.cellView(r, linkCols[k]) != want)
+                throw BenchFailure(QStringLiteral("row %1, column %2: \"%3\", the join gives \"%4\"")
+                                       .arg(r)
+                                       .arg(linkCols[k])
+                                       .arg(g.TextMatrix(r, linkCols[k]), want));
+        }
+    }
+}
+
 } // namespace
 
 // fill_sort: the search's fill of the vocabulary list (the rows read with one query over the
@@ -79,6 +109,7 @@ BenchOperation fillSortOperation(BenchContext& ctx) {
     struct State {
         double rssBefore = 0, heapBefore = 0;
         std::vector<double> rssGrowth, heapGrowth;
+        bool linksChecked = false;
     };
     auto s = std::make_shared<State>();
     BenchOperation op;
@@ -96,6 +127,10 @@ BenchOperation fillSortOperation(BenchContext& ctx) {
         s->rssGrowth.push_back(BenchRunner::currentRssMb() - s->rssBefore);
         s->heapGrowth.push_back(BenchRunner::heapInUseMb() - s->heapBefore);
         checkFilled(ctx);
+        if (!s->linksChecked) {
+            checkLinkCells();
+            s->linksChecked = true;
+        }
         ListFill::clearList();
     };
     op.notes = [s] {

@@ -1,4 +1,3 @@
-#include <sqlite3.h>
 #include "ListFill.h"
 
 #include "BenchRunner.h"
@@ -12,7 +11,6 @@
 #include "shell/Utilities.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -119,27 +117,7 @@ private:
 
 } // namespace
 
-static QString fastDate(const QString& d) {
-    if (d.size() != 8) return d;
-    QString o(8, Qt::Uninitialized);
-    QChar* p = o.data(); const QChar* s = d.constData();
-    p[0]=s[6];p[1]=s[7];p[2]=u'.';p[3]=s[4];p[4]=s[5];p[5]=u'.';p[6]=s[2];p[7]=s[3];
-    return o;
-}
-static QString fastExpr(const QString& s1, const QString& s2, const QString& s3, const QString& s4) {
-    QString t; t.reserve(s1.size()+s2.size()+s3.size()+s4.size()+5);
-    t += s1;
-    auto sep=[&]{ if(!t.isEmpty() && !t.endsWith(u' ')) t += u' '; };
-    if(!s2.isEmpty()){sep(); t+=s2;}
-    if(!s3.isEmpty()){sep(); t+=s3;}
-    if(!s4.isEmpty()){sep(); t+=u'('; t+=s4; t+=u')';}
-    return t;
-}
 int fillGrid(Database& db, FlexGrid& grid) {
-    static const bool xDate = qEnvironmentVariableIsSet("B2_FASTDATE");
-    static const bool xExpr = qEnvironmentVariableIsSet("B2_FASTEXPR");
-    static const bool xRaw = qEnvironmentVariableIsSet("B2_RAWTEXT");
-    static const bool xSkip = qEnvironmentVariableIsSet("B2_NOAPPEND");
     std::array<LinkCells, 3> links;
     const QList<LinkKind> kinds = linkKinds();
     for (size_t k = 0; k < links.size(); ++k)
@@ -153,16 +131,6 @@ int fillGrid(Database& db, FlexGrid& grid) {
     std::array<QString, ListCol::Count> owned; // texts made here; the others are views of f
     std::array<QStringView, ListCol::Count> cells{};
     db.forEachRow(entriesSql(), {}, [&](const Database::Row& row) {
-        if (xRaw) {
-            for (int i = 0; i < 16; ++i) {
-                const char* p = reinterpret_cast<const char*>(sqlite3_column_text(*reinterpret_cast<sqlite3_stmt* const*>(&row), i));
-                const int n = sqlite3_column_bytes(*reinterpret_cast<sqlite3_stmt* const*>(&row), i);
-                f[size_t(i)].resize(n);
-                QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-                QChar* e = dec.appendToBuffer(f[size_t(i)].data(), QByteArrayView(p, n));
-                f[size_t(i)].truncate(e - f[size_t(i)].constData());
-            }
-        } else
         for (int i = 0; i < 16; ++i)
             f[size_t(i)] = row.text(i);
         const qint64 id = row.integer(0);
@@ -172,16 +140,16 @@ int fillGrid(Database& db, FlexGrid& grid) {
         };
         cells[ListCol::Marker] = {};
         cells[ListCol::ID] = f[0];
-        own(ListCol::Spanisch, xExpr ? fastExpr(f[1], f[2], f[3], f[4]) : generiereAusdruck(f[1], f[2], f[3], f[4]));
-        own(ListCol::Deutsch, xExpr ? fastExpr(f[5], f[6], f[7], f[8]) : generiereAusdruck(f[5], f[6], f[7], f[8]));
+        own(ListCol::Spanisch, generiereAusdruck(f[1], f[2], f[3], f[4]));
+        own(ListCol::Deutsch, generiereAusdruck(f[5], f[6], f[7], f[8]));
         cells[ListCol::Wortart] = f[9];
         for (size_t k = 0; k < links.size(); ++k)
             cells[size_t(linkCols[k])] = links[k].cellOf(id);
         cells[ListCol::Beispielsatz] = f[10];
         cells[ListCol::Zusatzinfo] = f[11];
         cells[ListCol::Quelle] = f[12];
-        own(ListCol::Eingabedatum, xDate ? fastDate(f[13]) : FormatDBDate(f[13]));
-        own(ListCol::Aenderungsdatum, xDate ? fastDate(f[14]) : FormatDBDate(f[14]));
+        own(ListCol::Eingabedatum, FormatDBDate(f[13]));
+        own(ListCol::Aenderungsdatum, FormatDBDate(f[14]));
         cells[ListCol::Score] = f[15];
         for (int i = 0; i < 4; ++i) {
             cells[size_t(ListCol::Spanisch_Prefix + i)] = f[size_t(1 + i)];
@@ -189,7 +157,7 @@ int fillGrid(Database& db, FlexGrid& grid) {
         }
         cells[ListCol::Eingabe_mod] = f[13];
         cells[ListCol::Aenderung_mod] = f[14];
-        if (!xSkip) grid.appendRow(std::span<const QStringView>(cells.data(), cells.size()));
+        grid.appendRow(std::span<const QStringView>(cells.data(), cells.size()));
         ++rows;
         return true;
     });

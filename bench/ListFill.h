@@ -10,7 +10,8 @@ class FlexGrid;
 // The vocabulary list of the program, filled the way the selection's search will fill it: the
 // file opened as the main window's database, the list window loaded, its grid emptied to the
 // header row, one row of 24 cells per entry in one bulk fill, then caption, marker and change
-// count reset. The rows are read with one query over the entries and one per kind of link.
+// count reset. The rows are read with one query over the entries and, for each kind of link, one
+// over its texts and one over its link rows.
 namespace ListFill {
 
 // The entries' fields, in ID order.

@@ -9,5 +9,8 @@ std::vector<BenchOperation> allOperations(BenchContext& ctx) {
         fillSortOperation(ctx),
         sortOperation(ctx),
         rssOperation(ctx),
+        // The selection's search: everything, then a typed pattern (group search).
+        searchAllOperation(ctx),
+        searchPatternOperation(ctx),
     };
 }

@@ -15,5 +15,8 @@ BenchOperation fillSortOperation(BenchContext& ctx);     // FillSortOperation.cp
 BenchOperation sortOperation(BenchContext& ctx);         // FillSortOperation.cpp: the sort after it
 BenchOperation rssOperation(BenchContext& ctx);          // RssOperation.cpp
 
+BenchOperation searchAllOperation(BenchContext& ctx);     // SearchAllOperation.cpp
+BenchOperation searchPatternOperation(BenchContext& ctx); // SearchPatternOperation.cpp
+
 // Every operation in the order they run.
 std::vector<BenchOperation> allOperations(BenchContext& ctx);

@@ -1,7 +1,8 @@
 // lexiqo-bench --entries N [--keep FILE] [--only NAME]
 // Generates a vocabulary of N entries through the program's own database code and times the main
-// operations on it, one line each (median of three runs). Exit status 0 when every operation ran,
-// 1 when one failed, 2 on a usage error.
+// operations on it, one line each (median of three runs). --only runs one operation or one group
+// (fill_sort: the list's fill and its sort). Exit status 0 when every operation ran, 1 when one
+// failed, 2 on a usage error.
 
 #include "BenchContext.h"
 #include "BenchHost.h"
@@ -28,9 +29,7 @@ int usage(const QString& problem) {
 
 } // namespace
 
-#include <sqlite3.h>
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsSet("B2_NOMUTEX")) sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
     // No window is ever shown; the platform plugin is only there for operations that need widgets.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

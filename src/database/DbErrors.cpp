@@ -16,6 +16,17 @@ DbErrors::Reporter& installed() {
     return r;
 }
 
+DbErrors::Rememberer& rememberer() {
+    static DbErrors::Rememberer r;
+    return r;
+}
+
+void store(const QString& description) {
+    lastError() = description;
+    if (rememberer())
+        rememberer()(description);
+}
+
 void defaultBox(const QString& description) {
     // The same box as the program's own error box: head, a lone carriage return, the description.
     const QString text = description.isEmpty()
@@ -44,22 +55,26 @@ Reporter reporter() {
     return installed();
 }
 
+void setRememberer(Rememberer r) {
+    rememberer() = std::move(r);
+}
+
 QString LetzterFehler() {
     return lastError();
 }
 
 void remember(const LxbError& e) {
-    lastError() = e.description;
+    store(e.description);
 }
 
 void report(const LxbError& e) {
-    lastError() = e.description;
+    store(e.description);
     if (e.number != kSilentError)
         show(e.description);
 }
 
 void reportAlways(const LxbError& e) {
-    lastError() = e.description;
+    store(e.description);
     show(e.description);
 }
 

@@ -18,6 +18,12 @@ void setReporter(Reporter reporter);
 // The installed reporter (empty while the default box is used).
 Reporter reporter();
 
+using Rememberer = std::function<void(const QString& description)>;
+
+// Installs a hook called with every description this layer stores, shown or silent, so that the
+// program's own last-error text follows; an empty one removes it.
+void setRememberer(Rememberer rememberer);
+
 // Description of the last error this layer handled (also of silent ones).
 QString LetzterFehler();
 

@@ -36,7 +36,8 @@ QString tableOf(const Recordset& rs) {
 // table a second time for nothing.
 void deleteWhere(Database& db, const QString& table, const QString& cond, const QVariantList& values = {}) {
     const QString where = QStringLiteral(" FROM %1 WHERE %2").arg(q(table), cond);
-    if (db.isReadOnly() && !db.scalar(QStringLiteral("SELECT EXISTS(SELECT 1") + where + ')', values).toBool())
+    if (db.isReadOnly() &&
+        !db.scalar(QStringLiteral("SELECT EXISTS(SELECT 1") + where + ')', values).toBool())
         return;
     db.exec(QStringLiteral("DELETE") + where, values);
 }
@@ -124,16 +125,21 @@ qint64 CDBHandler::lookupText(Recordset& rsTabelle, const QString& att) {
                         });
         it = m_textKeys.insert(table, keys);
     }
-    const qint64 k = it->value(jetFold(att), -1);
-    // A key from the map is checked, so that a text rolled back since it was added is not linked.
+    const QString folded = jetFold(att);
+    const qint64 k = it->value(folded, -1);
+    // A key from the map must still hold this text: a rolled-back text frees its key, and the
+    // next text added may get the same one.
     if (k >= 0 &&
-        !db().scalar(QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1 WHERE %2 = ?)").arg(q(table), q(key)),
-                     {k})
+        !db().scalar(QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1 WHERE %2 = ? AND %3 = ? COLLATE %4)")
+                         .arg(q(table), q(key), q(text), QLatin1String(kNoCaseCollation)),
+                     {k, att})
              .toBool()) {
-        m_textKeys.erase(it);
+        it->remove(folded);
         m_lookupActive = false;
         const qint64 fresh = lookupText(rsTabelle, att);
         m_lookupActive = true;
+        if (fresh >= 0)
+            it->insert(folded, fresh);
         return fresh;
     }
     return k;

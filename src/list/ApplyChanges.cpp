@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <algorithm>
 
 int FlexGridRows::rowCount() const {
     return g.Rows();
@@ -108,6 +109,10 @@ bool ApplyChanges::writeRow(const std::function<void()>& body) {
     });
     if (failed) {
         undoCells(mark);
+        if (m_lookups) {
+            m_lookups.reset();
+            m_lookups.emplace(h);
+        }
         LetzterFehler = failed->description;
         if (failed->number != kSilentError)
             FehlerAusgabe(failed->description);
@@ -128,9 +133,11 @@ ApplyChanges::Outcome ApplyChanges::run(PendingChanges& pending, int& lfd, int& 
         // Nothing can be written: say so once and keep everything pending.
         if (db.isReadOnly())
             throw EngineError::readOnly();
+        // Counters set from outside never reach past what the lists hold.
+        lfd = std::clamp(lfd, 0, int(pending.Indices.size()));
+        DelLfd = std::clamp(DelLfd, 0, int(pending.DelIndices.size()));
         ChangeTracking::CheckIndices(pending.Indices, lfd, pending.DelIndices, DelLfd);
-        const QVector<int> added = newRows();
-        const int maximum = DelLfd + lfd + int(added.size());
+        const int maximum = DelLfd + lfd + int(newRows().size());
         int value = 0;
         auto step = [&] {
             ++value;
@@ -139,7 +146,7 @@ ApplyChanges::Outcome ApplyChanges::run(PendingChanges& pending, int& lfd, int& 
         };
 
         Transaction command(db);
-        CDBHandler::ArrayLookupScope lookups(h);
+        m_lookups.emplace(h);
 
         QVector<qint32> delPending;
         for (int i = 0; i < DelLfd; ++i) {
@@ -150,6 +157,7 @@ ApplyChanges::Outcome ApplyChanges::run(PendingChanges& pending, int& lfd, int& 
         }
         if (DelLfd > 0 && !h.BereinigeDB()) {
             // The deletions made are kept; the next Apply finds them gone and cleans up again.
+            m_lookups.reset();
             command.commit();
             return Outcome::CleanUpStopped;
         }
@@ -167,11 +175,9 @@ ApplyChanges::Outcome ApplyChanges::run(PendingChanges& pending, int& lfd, int& 
                 changedPending.append(R);
         }
 
-        for (int r : added) {
-            step();
-            writeRow([&] { AddNewRow(r); });
-        }
+        AddNewRows(step);
 
+        m_lookups.reset();
         command.commit();
         pending.DelIndices = delPending;
         DelLfd = int(delPending.size());
@@ -180,6 +186,7 @@ ApplyChanges::Outcome ApplyChanges::run(PendingChanges& pending, int& lfd, int& 
         AddLfd = int(newRows().size());
         return Outcome::Done;
     } catch (...) {
+        m_lookups.reset();
         undoCells(0);
         handleError(HandlerMode::Leave);
         return Outcome::Failed;
@@ -217,6 +224,15 @@ qint32 ApplyChanges::UpdateOneRow(qint32 R) {
     return R;
 }
 
+void ApplyChanges::AddNewRows(const std::function<void()>& beforeRow) {
+    // Bottom up: of two new rows the lower one gets the smaller ID.
+    for (int r : newRows()) {
+        if (beforeRow)
+            beforeRow();
+        writeRow([&] { AddNewRow(r); });
+    }
+}
+
 qint32 ApplyChanges::AddNewRow(int row) {
     Recordset& rs = vokabular();
     rs.AddNew();
@@ -232,8 +248,7 @@ qint32 ApplyChanges::AddNewRow(int row) {
 void ApplyChanges::setzeZeit(const QString& Field, int col, int row) {
     setCell(row, col, today.toString(QStringLiteral("dd.MM.yy")));
     const QString stored = today.toString(QStringLiteral("yyyyMMdd"));
-    setCell(row,
-            Field == QLatin1String("Eingabedatum") ? ListCol::Eingabe_mod : ListCol::Aenderung_mod,
+    setCell(row, Field == QLatin1String("Eingabedatum") ? ListCol::Eingabe_mod : ListCol::Aenderung_mod,
             stored);
     vokabular().setField(Field, stored);
 }
@@ -259,11 +274,11 @@ void ApplyChanges::schreibeGridToDB(int row) {
         Recordset& texts;
         Recordset& links;
     };
-    const Links multi[] = {
-        {ListCol::GrammatikalischeAttribute, need(h.rsGrammatikalischeAttribute),
-         need(h.rsGrammatikalischeAttribute_Zwischen)},
-        {ListCol::FunktionaleAttribute, need(h.rsFunktionaleAttribute), need(h.rsFunktionaleAttribute_Zwischen)},
-        {ListCol::Bereich, need(h.rsBereiche), need(h.rsBereiche_Zwischen)}};
+    const Links multi[] = {{ListCol::GrammatikalischeAttribute, need(h.rsGrammatikalischeAttribute),
+                            need(h.rsGrammatikalischeAttribute_Zwischen)},
+                           {ListCol::FunktionaleAttribute, need(h.rsFunktionaleAttribute),
+                            need(h.rsFunktionaleAttribute_Zwischen)},
+                           {ListCol::Bereich, need(h.rsBereiche), need(h.rsBereiche_Zwischen)}};
     for (const Links& l : multi)
         if (!h.SchreibeArrayToDB(valueOf(rows.cell(row, l.col)), l.texts, l.links, rs))
             throw LxbError(kSilentError, DbErrors::LetzterFehler()); // reported by the helper

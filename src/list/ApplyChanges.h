@@ -1,14 +1,15 @@
 #pragma once
 
 #include "ChangeTracking.h"
+#include "database/DBHandler.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
-class CDBHandler;
 class Database;
 class FlexGrid;
 class Recordset;
@@ -74,6 +75,9 @@ public:
     // Writes the grid row of entry R into its record with today's change date; R, or 0 when no
     // record or no grid row carries R (reported; nothing is written).
     qint32 UpdateOneRow(qint32 R);
+    // Adds every row marked "*", bottom up, each in its own savepoint (a failed one keeps its "*");
+    // beforeRow runs before each.
+    void AddNewRows(const std::function<void()>& beforeRow = {});
     // Adds the new row as an entry with today's entry and change date and writes its ID into the
     // row's ID cell; returns the ID.
     qint32 AddNewRow(int row);
@@ -108,4 +112,7 @@ private:
     QHash<QString, int> m_rowOfId;
     bool m_rowMapBuilt = false;
     int m_written = 0;
+    // Area and attribute texts looked up in a map for the whole command. A failed row's rollback
+    // can hand its new texts' keys to other texts, so the map starts afresh after it.
+    std::optional<CDBHandler::ArrayLookupScope> m_lookups;
 };

@@ -19,8 +19,8 @@
 #include "shell/Global.h"
 #include "shell/Messages.h"
 #include "shell/Progress.h"
-#include "shell/clsCursor.h"
 #include "shell/ValueLists.h"
+#include "shell/clsCursor.h"
 #include "shell/frmSplash.h"
 #include "trainer/Trainer.h"
 #include "trainer/frmOptions.h"
@@ -151,6 +151,7 @@ Liste::Liste() {
     connect(Command3, &QPushButton::clicked, this, &Liste::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Liste::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Liste::Command5_Click);
+    connect(Referenzen, &QPushButton::clicked, this, &Liste::mnReferenzen_Click);
     connect(MSFlexGrid1, &FlexGrid::MouseDown, this, &Liste::MSFlexGrid1_MouseDown);
     connect(MSFlexGrid1, &FlexGrid::MouseMove, this, &Liste::MSFlexGrid1_MouseMove);
     ActivationService::onActivate(this, [this] { Form_Activate(); });
@@ -822,21 +823,18 @@ void Liste::Command2_Click() {
         ProgressBar1->setMaximum(std::max(1, maximum));
         ProgressBar1->setValue(value);
         if (shown.elapsed() >= 100 || value == maximum) {
+            lblProgress->repaint();
             ProgressBar1->repaint();
             shown.restart();
         }
     };
-    const int row = MSFlexGrid1->Row();
+    // Apply writes cells by number: the grid's current cell stays where it was.
     const ApplyChanges::Outcome outcome = apply.run(m_pending, lfd, DelLfd, AddLfd);
     if (outcome == ApplyChanges::Outcome::CleanUpStopped) {
         hideProgress();
         cursor.RestoreCursor(this);
         return;
     }
-    step([&] {
-        if (MSFlexGrid1->Row() != row && row < MSFlexGrid1->Rows())
-            MSFlexGrid1->setRow(row);
-    });
     step([&] {
         if (Progress* p = Forms::loaded<Progress>())
             p->hide();
@@ -845,7 +843,8 @@ void Liste::Command2_Click() {
     step([&] {
         if (outcome == ApplyChanges::Outcome::Done) {
             Database* db = f->clsdb.dbKopieren.get();
-            f->DBEmpty = db && !db->scalar(QStringLiteral("SELECT EXISTS(SELECT 1 FROM \"Vokabular\")")).toBool();
+            f->DBEmpty =
+                db && !db->scalar(QStringLiteral("SELECT EXISTS(SELECT 1 FROM \"Vokabular\")")).toBool();
         }
         f->ConditionToUI(false);
     });
@@ -1005,7 +1004,8 @@ void Liste::AusdruckDialogOK(const QString& txtPrefix, const QString& txtMain, c
         FlexGrid& g = *MSFlexGrid1;
         const int r = g.Row();
         const int c = g.Col();
-        const QString parts[4] = {extract(txtPrefix), extract(txtMain), extract(txtSuffix), extract(txtComment)};
+        const QString parts[4] = {extract(txtPrefix), extract(txtMain), extract(txtSuffix),
+                                  extract(txtComment)};
         const QString ausdruck = generiereAusdruck(parts[0], parts[1], parts[2], parts[3]);
         if (g.TextMatrix(r, c) != ausdruck)
             ZeileGeaendert(r);

@@ -15,7 +15,8 @@ Relationen::Relationen() {
 void Relationen::Form_Load() {
     guarded(HandlerMode::Leave, [&] {
         const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
-        const QString cell = g.Row() >= 1 && g.Row() < g.Rows() ? g.TextMatrix(g.Row(), ListCol::ID) : QString();
+        const QString cell =
+            g.Row() >= 1 && g.Row() < g.Rows() ? g.TextMatrix(g.Row(), ListCol::ID) : QString();
         if (cell == QLatin1String("*")) {
             ZeigeMeldung(tr("This entry has not yet been saved to the database"), MsgStyle::Critical);
             m_closedAtLoad = true;

@@ -34,13 +34,22 @@ int scoreBound(const QString& text) {
 } // namespace
 
 const QStringList& CQuery::vokabularColumns() {
-    static const QStringList cols{
-        QStringLiteral("ID"),           QStringLiteral("Quelle"),          QStringLiteral("Eingabedatum"),
-        QStringLiteral("Aenderungsdatum"), QStringLiteral("Beispielsatz"), QStringLiteral("Lang1_Prefix"),
-        QStringLiteral("Lang1_Main"),   QStringLiteral("Lang1_Suffix"),    QStringLiteral("Lang1_Kommentar"),
-        QStringLiteral("Lang2_Prefix"), QStringLiteral("Lang2_Main"),      QStringLiteral("Lang2_Suffix"),
-        QStringLiteral("Lang2_Kommentar"), QStringLiteral("Score"),        QStringLiteral("Zusatzinfo"),
-        QStringLiteral("Wortart")};
+    static const QStringList cols{QStringLiteral("ID"),
+                                  QStringLiteral("Quelle"),
+                                  QStringLiteral("Eingabedatum"),
+                                  QStringLiteral("Aenderungsdatum"),
+                                  QStringLiteral("Beispielsatz"),
+                                  QStringLiteral("Lang1_Prefix"),
+                                  QStringLiteral("Lang1_Main"),
+                                  QStringLiteral("Lang1_Suffix"),
+                                  QStringLiteral("Lang1_Kommentar"),
+                                  QStringLiteral("Lang2_Prefix"),
+                                  QStringLiteral("Lang2_Main"),
+                                  QStringLiteral("Lang2_Suffix"),
+                                  QStringLiteral("Lang2_Kommentar"),
+                                  QStringLiteral("Score"),
+                                  QStringLiteral("Zusatzinfo"),
+                                  QStringLiteral("Wortart")};
     return cols;
 }
 
@@ -57,13 +66,13 @@ int CQuery::maxLen(int kind) {
     return kind == Bereich ? MaxLenBereich : MaxLenAttribut;
 }
 
-QString CQuery::linksSql(int kind, const QString& where) {
+QString CQuery::linksSql(int kind) {
+    return QStringLiteral("SELECT IDV, ID FROM %1 ORDER BY rowid").arg(q(linkTable(kind).link));
+}
+
+QString CQuery::textsSql(int kind) {
     const LinkTable& t = linkTable(kind);
-    QString sql = QStringLiteral("SELECT z.IDV, t.%1 FROM %2 AS z JOIN %3 AS t ON t.%4 = z.ID")
-                      .arg(q(t.field), q(t.link), q(t.texts), q(t.key));
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE z.IDV IN (SELECT Vokabular.ID FROM Vokabular WHERE %1)").arg(where);
-    return sql + QStringLiteral(" ORDER BY z.rowid");
+    return QStringLiteral("SELECT %1, %2 FROM %3").arg(q(t.key), q(t.field), q(t.texts));
 }
 
 // ---- Find criterion
@@ -127,7 +136,8 @@ QString CQuery::ExtendQueryStringByScore(const QString& strMin, const QString& s
     return {};
 }
 
-QString CQuery::ExtendQueryStringByRegion(const QString& Field, const QString& strMin, const QString& strMax) {
+QString CQuery::ExtendQueryStringByRegion(const QString& Field, const QString& strMin,
+                                          const QString& strMax) {
     if (strMin.isEmpty() || strMax.isEmpty())
         return {};
     const QString col = column(QStringLiteral("Vokabular"), Field);
@@ -172,7 +182,8 @@ QString CQuery::linkPart(int kind) const {
     if (kind == Referenzen) {
         for (qsizetype i = 0; i < values.size(); ++i)
             terms << QStringLiteral("r.\"Typ\" = ? COLLATE ") + QLatin1String(kNoCaseCollation);
-        return QStringLiteral("EXISTS (SELECT 1 FROM \"Referenzen\" AS r WHERE r.\"von\" = Vokabular.ID AND (%1))")
+        return QStringLiteral(
+                   "EXISTS (SELECT 1 FROM \"Referenzen\" AS r WHERE r.\"von\" = Vokabular.ID AND (%1))")
             .arg(terms.join(QStringLiteral(" OR ")));
     }
     const LinkTable& t = linkTable(kind);

@@ -86,9 +86,10 @@ public:
     static const LinkTable& linkTable(int kind); // kind 0..2
     // The greatest length of a text of the kind in a list cell (areas 50, attributes 200).
     static int maxLen(int kind);
-    // Every link of the kind as (entry, text), in link order: of every entry when where is empty,
-    // else of the entries that meet the condition (whereClause() with its values).
-    static QString linksSql(int kind, const QString& where);
+    // Every link of the kind as (entry, text key), in link order.
+    static QString linksSql(int kind);
+    // Every text of the kind as (key, text).
+    static QString textsSql(int kind);
 
 private:
     QString column(const QString& tbl, const QString& fld) const;

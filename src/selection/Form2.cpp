@@ -1,28 +1,42 @@
 #include "Form2.h"
 
+#include "CQuery.h"
+#include "LstFkt.h"
+#include "UpDown.h"
 #include "list/Liste.h"
-#include "platform/db/Database.h"
-#include "platform/grid/TextOrder.h"
+#include "platform/Host.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
 #include "shell/Global.h"
+#include "shell/Messages.h"
+#include "shell/Utilities.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QSet>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
-QListWidget* makeList(QWidget* parent, const char* name) {
+QListWidget* makeList(QWidget* parent, const char* name, bool sorted) {
     auto* l = new QListWidget(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    LstFkt::setSortedList(l, sorted);
     return l;
 }
 
@@ -32,83 +46,608 @@ QComboBox* makeBox(QWidget* parent, const char* name) {
     return b;
 }
 
-void copyItems(const QComboBox* from, QListWidget* to) {
-    QStringList items;
-    items.reserve(from->count());
-    for (int i = 0; i < from->count(); ++i)
-        items.append(from->itemText(i));
-    to->addItems(items);
+QLineEdit* makeEdit(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
 }
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Tabs of tbsOptions (1..9): German caption, the pair shown on a list tab ("" otherwise) and the
+// panel.
+struct TabInfo {
+    const char* german;
+    const char* pair;
+    int panel;
+};
+constexpr TabInfo kTabs[9] = {
+    {"Quelle", "Quelle", 0},
+    {"Bereich", "Bereich", 0},
+    {"Wortart", "Wortart", 0},
+    {"Fehlerscore", "", 2},
+    {"Grammatikalische Attribute", "Grammatikalisch", 0},
+    {"Funktionale Attribute", "Funktional", 0},
+    {"Wortbestandteile", "", 1},
+    {"Referenzen", "Referenzen", 0},
+    {"Sonstiges", "", 3},
+};
 
 } // namespace
 
-Form2::Form2() : QWidget(nullptr, Qt::Window) {
+Form2::Form2()
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_query(std::make_unique<CQuery>()) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Auswahl"));
-    // The window is laid out for an 800x600 screen; the main window's screen check compares
-    // this size with the screen's work area.
-    setFixedSize(780, 540);
 
-    Language1Frame = new QGroupBox(this);
-    Language1Frame->setObjectName(QStringLiteral("Language1Frame"));
-    Language2Frame = new QGroupBox(this);
-    Language2Frame->setObjectName(QStringLiteral("Language2Frame"));
+    menuBar = new QMenuBar(this);
+    buildMenus();
 
-    WortartBox = makeBox(this, "WortartBox");
-    BereichBox = makeBox(this, "BereichBox");
-    QuelleBox = makeBox(this, "QuelleBox");
-    for (QComboBox* b : {WortartBox, BereichBox, QuelleBox})
-        b->hide();
+    Label39 = makeLabel(this, "Label39", QStringLiteral("Lektion:"));
     cmbName = makeBox(this, "cmbName");
+    cmbName->setEditable(true);
+    cmdSpeichern = makeButton(this, "cmdSpeichern", QStringLiteral("Speichern"));
+    cmdLoeschen = makeButton(this, "cmdLoeschen", QStringLiteral("Löschen"));
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->addTab(QStringLiteral("Normal"));
+    TabStrip1->addTab(QStringLiteral("Alles anzeigen"));
+    Label32 = makeLabel(this, "Label32", QStringLiteral("Anzeige:"));
+    Label32->hide();
 
-    lstWortartLinks = makeList(this, "lstWortartLinks");
-    lstWortartRechts = makeList(this, "lstWortartRechts");
-    lstGrammatikalischLinks = makeList(this, "lstGrammatikalischLinks");
-    lstGrammatikalischRechts = makeList(this, "lstGrammatikalischRechts");
-    lstFunktionalLinks = makeList(this, "lstFunktionalLinks");
-    lstFunktionalRechts = makeList(this, "lstFunktionalRechts");
-    lstBereichLinks = makeList(this, "lstBereichLinks");
-    lstBereichRechts = makeList(this, "lstBereichRechts");
-    lstQuelleLinks = makeList(this, "lstQuelleLinks");
-    lstQuelleRechts = makeList(this, "lstQuelleRechts");
-    lstReferenzenLinks = makeList(this, "lstReferenzenLinks");
-    lstReferenzenRechts = makeList(this, "lstReferenzenRechts");
+    tbsOptions = new QTabBar(this);
+    tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
+    tbsOptions->setFocusPolicy(Qt::NoFocus);
+    for (const TabInfo& t : kTabs)
+        tbsOptions->addTab(QString::fromUtf8(t.german));
 
+    for (int i = 0; i < 4; ++i) {
+        picOptions[size_t(i)] = new QWidget(this);
+        picOptions[size_t(i)]->setObjectName(QStringLiteral("picOptions%1").arg(i));
+    }
+    buildListPanel();
+    buildPartsPanel();
+    buildScorePanel();
+    buildMiscPanel();
+
+    cmdFont = makeButton(this, "cmdFont", QStringLiteral("Sonderzeichen..."));
+    Command2 = makeButton(this, "Command2", QStringLiteral("Alles auswählen"));
+    Command4 = makeButton(this, "Command4", QStringLiteral("Suchen"));
+    Command3 = makeButton(this, "Command3", QStringLiteral("&Schließen"));
+    Command1 = makeButton(this, "Command1", QStringLiteral("&OK"));
+    Command1->setDefault(true);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
 
-    auto* frames = new QHBoxLayout;
-    frames->addWidget(Language1Frame);
-    frames->addWidget(Language2Frame);
-
-    // Only the source pair is shown until the criteria tabs choose another.
-    auto* pairs = new QHBoxLayout;
-    pairs->addWidget(lstQuelleLinks);
-    pairs->addWidget(lstQuelleRechts);
-    for (QListWidget* l : {lstWortartLinks, lstWortartRechts, lstGrammatikalischLinks,
-                           lstGrammatikalischRechts, lstFunktionalLinks, lstFunktionalRechts, lstBereichLinks,
-                           lstBereichRechts, lstReferenzenLinks, lstReferenzenRechts}) {
-        pairs->addWidget(l);
-        l->hide();
-    }
-
+    auto* top = new QHBoxLayout;
+    top->addWidget(Label39);
+    top->addWidget(cmbName, 1);
+    top->addWidget(cmdSpeichern);
+    top->addWidget(cmdLoeschen);
+    top->addWidget(Label32);
+    top->addWidget(TabStrip1);
+    auto* panels = new QVBoxLayout;
+    for (QWidget* p : picOptions)
+        panels->addWidget(p);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdFont);
+    buttons->addStretch(1);
+    for (QPushButton* b : {Command2, Command4, Command3, Command1})
+        buttons->addWidget(b);
     auto* lay = new QVBoxLayout(this);
-    lay->addLayout(frames);
-    lay->addLayout(pairs, 1);
-    lay->addWidget(cmbName);
+    lay->setMenuBar(menuBar);
+    lay->addLayout(top);
+    lay->addWidget(tbsOptions);
+    lay->addLayout(panels, 1);
+    lay->addLayout(buttons);
     lay->addWidget(StatusBar1);
+
+    // The lessons are stored and loaded by a later part of the program; until then their controls
+    // are present but do nothing.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmbName, cmdSpeichern, cmdLoeschen})
+        w->setEnabled(false);
+    for (QAction* a : {mnAuswahlNeu, mnAuswahlOpen, mnAuswahlSpeichern, mnAuswahlDelete})
+        a->setEnabled(false);
+
+    // The window is laid out for an 800x600 screen; the main window's screen check compares this
+    // size with the screen's work area. The size never changes.
+    setFixedSize(780, 540);
+
+    connect(tbsOptions, &QTabBar::currentChanged, this, [this](int index) { showTab(index + 1); });
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int index) {
+        if (index == 0)
+            SetTabToStandard();
+        else
+            SetTabToAdvanced();
+    });
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
+    connect(cmdFont, &QPushButton::clicked, this, &Form2::cmdFont_Click);
+    connectCriteria();
+    qApp->installEventFilter(this);
+    showTab(1);
 }
 
+Form2::~Form2() = default;
+
+void Form2::buildListPanel() {
+    QWidget* p = picOptions[0];
+    frmListboxes = new QGroupBox(p);
+    frmListboxes->setObjectName(QStringLiteral("frmListboxes"));
+    lstQuelleLinks = makeList(frmListboxes, "lstQuelleLinks", false);
+    lstQuelleRechts = makeList(frmListboxes, "lstQuelleRechts", false);
+    lstBereichLinks = makeList(frmListboxes, "lstBereichLinks", true);
+    lstBereichRechts = makeList(frmListboxes, "lstBereichRechts", true);
+    lstWortartLinks = makeList(frmListboxes, "lstWortartLinks", true);
+    lstWortartRechts = makeList(frmListboxes, "lstWortartRechts", true);
+    lstGrammatikalischLinks = makeList(frmListboxes, "lstGrammatikalischLinks", true);
+    lstGrammatikalischRechts = makeList(frmListboxes, "lstGrammatikalischRechts", true);
+    lstFunktionalLinks = makeList(frmListboxes, "lstFunktionalLinks", true);
+    lstFunktionalRechts = makeList(frmListboxes, "lstFunktionalRechts", true);
+    lstReferenzenLinks = makeList(frmListboxes, "lstReferenzenLinks", true);
+    lstReferenzenRechts = makeList(frmListboxes, "lstReferenzenRechts", true);
+    cmdAdd = makeButton(frmListboxes, "cmdAdd", QStringLiteral(">"));
+    cmdRemove = makeButton(frmListboxes, "cmdRemove", QStringLiteral("<"));
+    cmdAddAll = makeButton(frmListboxes, "cmdAddAll", QStringLiteral(">>"));
+    cmdRemoveAll = makeButton(frmListboxes, "cmdRemoveAll", QStringLiteral("<<"));
+    cmdAdd->setToolTip(QStringLiteral("Eintrag hinzufügen"));
+    cmdRemove->setToolTip(QStringLiteral("Eintrag entfernen"));
+    cmdAddAll->setToolTip(QStringLiteral("Alle Einträge hinzufügen"));
+    cmdRemoveAll->setToolTip(QStringLiteral("Alle Einträge entfernen"));
+    Label18 = makeLabel(frmListboxes, "Label18", QStringLiteral("Nicht suchen nach:"));
+    Label19 = makeLabel(frmListboxes, "Label19", QStringLiteral("Suchen nach:"));
+
+    // Stores of the word-class, area and source value lists; never shown.
+    fraSample1 = new QGroupBox(frmListboxes);
+    fraSample1->setObjectName(QStringLiteral("fraSample1"));
+    WortartBox = makeBox(fraSample1, "WortartBox");
+    BereichBox = makeBox(fraSample1, "BereichBox");
+    QuelleBox = makeBox(fraSample1, "QuelleBox");
+    fraSample1->hide();
+
+    auto* middle = new QVBoxLayout;
+    middle->addStretch(1);
+    for (QPushButton* b : {cmdAdd, cmdRemove, cmdAddAll, cmdRemoveAll})
+        middle->addWidget(b);
+    middle->addStretch(1);
+    auto* grid = new QGridLayout(frmListboxes);
+    grid->addWidget(Label18, 0, 0);
+    grid->addWidget(Label19, 0, 2);
+    // Every pair stands at the place of the source pair; only the selected tab's pair is shown.
+    const std::array<std::pair<QListWidget*, QListWidget*>, 6> pairs{{
+        {lstQuelleLinks, lstQuelleRechts},
+        {lstBereichLinks, lstBereichRechts},
+        {lstWortartLinks, lstWortartRechts},
+        {lstGrammatikalischLinks, lstGrammatikalischRechts},
+        {lstFunktionalLinks, lstFunktionalRechts},
+        {lstReferenzenLinks, lstReferenzenRechts},
+    }};
+    for (const auto& [l, r] : pairs) {
+        grid->addWidget(l, 1, 0);
+        grid->addWidget(r, 1, 2);
+    }
+    grid->addLayout(middle, 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    auto* lay = new QVBoxLayout(p);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(frmListboxes);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &Form2::cmdAdd_Click);
+    connect(cmdRemove, &QPushButton::clicked, this, &Form2::cmdRemove_Click);
+    connect(cmdAddAll, &QPushButton::clicked, this, &Form2::cmdAddAll_Click);
+    connect(cmdRemoveAll, &QPushButton::clicked, this, &Form2::cmdRemoveAll_Click);
+    for (const auto& [l, r] : pairs) {
+        connect(l, &QListWidget::itemDoubleClicked, this, [this] { cmdAdd_Click(); });
+        connect(r, &QListWidget::itemDoubleClicked, this, [this] { cmdRemove_Click(); });
+    }
+}
+
+void Form2::buildPartsPanel() {
+    QWidget* p = picOptions[1];
+    fraSample2 = new QGroupBox(p);
+    fraSample2->setObjectName(QStringLiteral("fraSample2"));
+    fraSample2->setFlat(true);
+    Language1Frame = new QGroupBox(fraSample2);
+    Language1Frame->setObjectName(QStringLiteral("Language1Frame"));
+    Language2Frame = new QGroupBox(fraSample2);
+    Language2Frame->setObjectName(QStringLiteral("Language2Frame"));
+    Lang1Prefix = makeEdit(Language1Frame, "Lang1Prefix");
+    Lang1Main = makeEdit(Language1Frame, "Lang1Main");
+    Lang1Suffix = makeEdit(Language1Frame, "Lang1Suffix");
+    Lang1Kommentar = makeEdit(Language1Frame, "Lang1Kommentar");
+    Lang2Prefix = makeEdit(Language2Frame, "Lang2Prefix");
+    Lang2Main = makeEdit(Language2Frame, "Lang2Main");
+    Lang2Suffix = makeEdit(Language2Frame, "Lang2Suffix");
+    Lang2Kommentar = makeEdit(Language2Frame, "Lang2Kommentar");
+    const char* names[8] = {"Label4",  "Label5",  "Label6",  "Label7",
+                            "Label12", "Label13", "Label14", "Label15"};
+    const QString german[4] = {QStringLiteral("Prefix"), QStringLiteral("Hauptteil"),
+                               QStringLiteral("Suffix"), QStringLiteral("Kommentar")};
+    QLineEdit* edits[8] = {Lang1Prefix, Lang1Main, Lang1Suffix, Lang1Kommentar,
+                           Lang2Prefix, Lang2Main, Lang2Suffix, Lang2Kommentar};
+    for (int side = 0; side < 2; ++side) {
+        QGroupBox* frame = side == 0 ? Language1Frame : Language2Frame;
+        auto* form = new QGridLayout(frame);
+        for (int k = 0; k < 4; ++k) {
+            const int i = side * 4 + k;
+            partLabels[size_t(i)] = makeLabel(frame, names[i], german[k]);
+            edits[i]->setMaxLength(MaxLenSprachteil);
+            form->addWidget(partLabels[size_t(i)], k, 0);
+            form->addWidget(edits[i], k, 1);
+        }
+    }
+    auto* inner = new QHBoxLayout(fraSample2);
+    inner->addWidget(Language1Frame);
+    inner->addWidget(Language2Frame);
+    auto* lay = new QVBoxLayout(p);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(fraSample2);
+    lay->addStretch(1);
+}
+
+void Form2::buildScorePanel() {
+    QWidget* p = picOptions[2];
+    fraSample3 = new QGroupBox(QStringLiteral("Fehlerscore"), p);
+    fraSample3->setObjectName(QStringLiteral("fraSample3"));
+    MinScore = makeEdit(fraSample3, "MinScore");
+    MaxScore = makeEdit(fraSample3, "MaxScore");
+    MinScore->setText(QStringLiteral("1"));
+    MaxScore->setText(QStringLiteral("6"));
+    auto slider = [&](const char* name, int value) {
+        auto* s = new QSlider(Qt::Horizontal, fraSample3);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setRange(1, 6);
+        s->setSingleStep(1);
+        s->setPageStep(1);
+        s->setTickPosition(QSlider::TicksBelow);
+        s->setTickInterval(1);
+        s->setValue(value);
+        s->setMouseTracking(true);
+        s->installEventFilter(this);
+        return s;
+    };
+    MinScoreSlider = slider("MinScoreSlider", 1);
+    MaxScoreSlider = slider("MaxScoreSlider", 6);
+    Label8 = makeLabel(fraSample3, "Label8", QStringLiteral("Minimalscore"));
+    Label9 = makeLabel(fraSample3, "Label9", QStringLiteral("Maximalscore"));
+    auto* grid = new QGridLayout(fraSample3);
+    grid->addWidget(Label8, 0, 0);
+    grid->addWidget(MinScore, 0, 1);
+    grid->addWidget(MinScoreSlider, 0, 2);
+    grid->addWidget(Label9, 1, 0);
+    grid->addWidget(MaxScore, 1, 1);
+    grid->addWidget(MaxScoreSlider, 1, 2);
+    grid->setColumnStretch(2, 1);
+    auto* lay = new QVBoxLayout(p);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(fraSample3);
+    lay->addStretch(1);
+}
+
+void Form2::buildMiscPanel() {
+    QWidget* p = picOptions[3];
+    fraSample4 = new QGroupBox(QStringLiteral("Datum"), p);
+    fraSample4->setObjectName(QStringLiteral("fraSample4"));
+    Label10 = makeLabel(fraSample4, "Label10", QStringLiteral("Eingabedatum:"));
+    Label11 = makeLabel(fraSample4, "Label11", QStringLiteral("Änderungsdatum:"));
+    txtEingabeVonTag = makeEdit(fraSample4, "txtEingabeVonTag");
+    txtEingabeVonMonat = makeEdit(fraSample4, "txtEingabeVonMonat");
+    txtEingabeVonJahr = makeEdit(fraSample4, "txtEingabeVonJahr");
+    txtEingabeBisTag = makeEdit(fraSample4, "txtEingabeBisTag");
+    txtEingabeBisMonat = makeEdit(fraSample4, "txtEingabeBisMonat");
+    txtEingabeBisJahr = makeEdit(fraSample4, "txtEingabeBisJahr");
+    txtAenderungVonTag = makeEdit(fraSample4, "txtAenderungVonTag");
+    txtAenderungVonMonat = makeEdit(fraSample4, "txtAenderungVonMonat");
+    txtAenderungVonJahr = makeEdit(fraSample4, "txtAenderungVonJahr");
+    txtAenderungBisTag = makeEdit(fraSample4, "txtAenderungBisTag");
+    txtAenderungBisMonat = makeEdit(fraSample4, "txtAenderungBisMonat");
+    txtAenderungBisJahr = makeEdit(fraSample4, "txtAenderungBisJahr");
+    // Day, month, year of each end in the order of the spinners UpDown1..UpDown12.
+    const std::array<QLineEdit*, 12> fields{txtEingabeVonTag,   txtEingabeVonMonat,   txtEingabeVonJahr,
+                                            txtEingabeBisTag,   txtEingabeBisMonat,   txtEingabeBisJahr,
+                                            txtAenderungVonTag, txtAenderungVonMonat, txtAenderungVonJahr,
+                                            txtAenderungBisTag, txtAenderungBisMonat, txtAenderungBisJahr};
+    for (size_t i = 0; i < fields.size(); ++i) {
+        fields[i]->setMaxLength(i % 3 == 2 ? 4 : 2);
+        UpDowns[i] = new UpDown(fields[i], fraSample4);
+        UpDowns[i]->setObjectName(QStringLiteral("UpDown%1").arg(i + 1));
+    }
+    // From/to of each range, then day, month, year of each end (entry from, entry to, change
+    // from, change to).
+    const char* labelNames[16] = {"Label21", "Label17", "Label29", "Label30", "Label22", "Label23",
+                                  "Label24", "Label26", "Label27", "Label28", "Label33", "Label34",
+                                  "Label35", "Label36", "Label37", "Label38"};
+    for (int i = 0; i < 16; ++i) {
+        static const char* const german[3] = {"Tag", "Monat", "Jahr"};
+        const QString text = i < 4 ? QString::fromLatin1(i % 2 == 0 ? "von:" : "bis:")
+                                   : QString::fromLatin1(german[(i - 4) % 3]);
+        dateLabels[size_t(i)] = makeLabel(fraSample4, labelNames[i], text);
+    }
+    auto* grid = new QGridLayout(fraSample4);
+    auto addEnd = [&](int row, int col, int end) {
+        for (int k = 0; k < 3; ++k) {
+            auto* cell = new QHBoxLayout;
+            cell->setSpacing(2);
+            cell->addWidget(dateLabels[size_t(4 + end * 3 + k)]);
+            cell->addWidget(fields[size_t(end * 3 + k)]);
+            cell->addWidget(UpDowns[size_t(end * 3 + k)]);
+            grid->addLayout(cell, row, col + k);
+        }
+    };
+    grid->addWidget(Label10, 0, 0);
+    grid->addWidget(dateLabels[0], 1, 0);
+    addEnd(1, 1, 0);
+    grid->addWidget(dateLabels[1], 2, 0);
+    addEnd(2, 1, 1);
+    grid->addWidget(Label11, 3, 0);
+    grid->addWidget(dateLabels[2], 4, 0);
+    addEnd(4, 1, 2);
+    grid->addWidget(dateLabels[3], 5, 0);
+    addEnd(5, 1, 3);
+
+    Frame1 = new QGroupBox(p);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Beispielsatz = makeEdit(Frame1, "Beispielsatz");
+    Beispielsatz->setMaxLength(MaxLenBeispielsatz);
+    Label16 = makeLabel(Frame1, "Label16", QStringLiteral("Beispielsatz"));
+    auto* f1 = new QHBoxLayout(Frame1);
+    f1->addWidget(Label16);
+    f1->addWidget(Beispielsatz, 1);
+    Frame2 = new QGroupBox(p);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Zusatzinfo = makeEdit(Frame2, "Zusatzinfo");
+    Zusatzinfo->setMaxLength(MaxLenZusatzinfo);
+    Label20 = makeLabel(Frame2, "Label20", QStringLiteral("Zusatzinfo"));
+    auto* f2 = new QHBoxLayout(Frame2);
+    f2->addWidget(Label20);
+    f2->addWidget(Zusatzinfo, 1);
+
+    // Both languages' text criteria always take part: the boxes stay checked, hidden and disabled.
+    Lang1Check = new QCheckBox(p);
+    Lang1Check->setObjectName(QStringLiteral("Lang1Check"));
+    Lang2Check = new QCheckBox(p);
+    Lang2Check->setObjectName(QStringLiteral("Lang2Check"));
+    for (QCheckBox* c : {Lang1Check, Lang2Check}) {
+        c->setChecked(true);
+        c->setEnabled(false);
+        c->hide();
+    }
+    auto* lay = new QVBoxLayout(p);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(fraSample4);
+    lay->addWidget(Frame1);
+    lay->addWidget(Frame2);
+    lay->addStretch(1);
+}
+
+void Form2::buildMenus() {
+    auto action = [this](QMenu* m, const char* name, const QString& text) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    mnDatei = menuBar->addMenu(QStringLiteral("Datei"));
+    mnDatei->setObjectName(QStringLiteral("mnDatei"));
+    mnAuswahlNeu = action(mnDatei, "mnAuswahlNeu", QStringLiteral("Neue Lektion ..."));
+    mnAuswahlOpen = action(mnDatei, "mnAuswahlOpen", QStringLiteral("Öffne Lektion ..."));
+    mnDatei->addSeparator();
+    mnAuswahlSpeichern = action(mnDatei, "mnAuswahlSpeichern", QStringLiteral("Lektion speichern ..."));
+    mnAuswahlDelete = action(mnDatei, "mnAuswahlDelete", QStringLiteral("Lektion löschen ..."));
+    mnDatei->addSeparator();
+    mnSuchen = action(mnDatei, "mnSuchen", QStringLiteral("Suche starten"));
+    mnDatei->addSeparator();
+    mnClose = action(mnDatei, "mnClose", QStringLiteral("Schließen"));
+    mnBearbeiten = menuBar->addMenu(QStringLiteral("Bearbeiten"));
+    mnBearbeiten->setObjectName(QStringLiteral("mnBearbeiten"));
+    mnChangeDatum = action(mnBearbeiten, "mnChangeDatum", QStringLiteral("Änderungsdatum"));
+    mnBeispielsatz = action(mnBearbeiten, "mnBeispielsatz", QStringLiteral("Beispielsatz"));
+    mnBereich = action(mnBearbeiten, "mnBereich", QStringLiteral("Bereich"));
+    mnEingabedatum = action(mnBearbeiten, "mnEingabedatum", QStringLiteral("Eingabedatum"));
+    mnFehlerscore = action(mnBearbeiten, "mnFehlerscore", QStringLiteral("Fehlerscore"));
+    mnFunktional = action(mnBearbeiten, "mnFunktional", QStringLiteral("Funktionale Attribute"));
+    mnGrammatikalisch =
+        action(mnBearbeiten, "mnGrammatikalisch", QStringLiteral("Grammatikalische Attribute"));
+    mnQuelle = action(mnBearbeiten, "mnQuelle", QStringLiteral("Quelle"));
+    mnRelationen = action(mnBearbeiten, "mnRelationen", QStringLiteral("Relationen"));
+    mnWortart = action(mnBearbeiten, "mnWortart", QStringLiteral("Wortart"));
+    mnWortbestandteile = action(mnBearbeiten, "mnWortbestandteile", QStringLiteral("Wortbestandteile"));
+    mnZusatzinfo = action(mnBearbeiten, "mnZusatzinfo", QStringLiteral("Zusatzinfo"));
+    mnBearbeiten->addSeparator();
+    mnSelectAll = action(mnBearbeiten, "mnSelectAll", QStringLiteral("Alles auswählen"));
+
+    connect(mnSuchen, &QAction::triggered, this, &Form2::Command4_Click);
+    connect(mnClose, &QAction::triggered, this, &Form2::Command3_Click);
+    connect(mnSelectAll, &QAction::triggered, this, &Form2::Command2_Click);
+    const std::pair<QAction*, int> tabEntries[] = {
+        {mnChangeDatum, 9}, {mnBereich, 2},         {mnEingabedatum, 9}, {mnFehlerscore, 4},
+        {mnFunktional, 6},  {mnGrammatikalisch, 5}, {mnQuelle, 1},       {mnRelationen, 8},
+        {mnWortart, 3},     {mnWortbestandteile, 7}};
+    for (const auto& [a, tab] : tabEntries)
+        connect(a, &QAction::triggered, this, [this, tab = tab] { selectTab(tab); });
+    connect(mnBeispielsatz, &QAction::triggered, this, [this] {
+        selectTab(9);
+        Beispielsatz->setFocus();
+    });
+    connect(mnZusatzinfo, &QAction::triggered, this, [this] {
+        selectTab(9);
+        Zusatzinfo->setFocus();
+    });
+}
+
+void Form2::connectCriteria() {
+    // Every change of a text criterion, typed or set by code, calls for a new search.
+    for (QLineEdit* e : {Lang1Prefix, Lang1Main, Lang1Suffix, Lang1Kommentar, Lang2Prefix, Lang2Main,
+                         Lang2Suffix, Lang2Kommentar, Beispielsatz, Zusatzinfo}) {
+        connect(e, &QLineEdit::textChanged, this, [this] { Changes = true; });
+        e->installEventFilter(this);
+    }
+    MinScore->installEventFilter(this);
+    MaxScore->installEventFilter(this);
+    connect(MinScore, &QLineEdit::textChanged, this,
+            [this] { scoreTextChanged(MinScore, MinScoreSlider, QStringLiteral("MinText")); });
+    connect(MaxScore, &QLineEdit::textChanged, this,
+            [this] { scoreTextChanged(MaxScore, MaxScoreSlider, QStringLiteral("MaxText")); });
+    // The texts follow both sliders whatever moves them (mouse, keys or code).
+    connect(MinScoreSlider, &QSlider::valueChanged, this, [this] {
+        CheckScoreValues(QStringLiteral("MinSlider"));
+        Forms::form1()->TextThatHasFocus.clear();
+    });
+    connect(MaxScoreSlider, &QSlider::valueChanged, this, [this] {
+        CheckScoreValues(QStringLiteral("MaxSlider"));
+        Forms::form1()->TextThatHasFocus.clear();
+    });
+
+    const struct {
+        QLineEdit* field;
+        int range; // 0 entry date, 1 change date
+        const char* mode;
+        int daySpinner; // index into UpDowns for a month field, else -1
+    } dates[] = {
+        {txtEingabeVonTag, 0, "von", -1},    {txtEingabeVonJahr, 0, "von", -1},
+        {txtEingabeVonMonat, 0, "von", 0},   {txtEingabeBisTag, 0, "bis", -1},
+        {txtEingabeBisJahr, 0, "bis", -1},   {txtEingabeBisMonat, 0, "bis", 3},
+        {txtAenderungVonTag, 1, "von", -1},  {txtAenderungVonJahr, 1, "von", -1},
+        {txtAenderungVonMonat, 1, "von", 6}, {txtAenderungBisTag, 1, "bis", -1},
+        {txtAenderungBisJahr, 1, "bis", -1}, {txtAenderungBisMonat, 1, "bis", 9},
+    };
+    for (const auto& d : dates) {
+        QLineEdit* field = d.field;
+        const int range = d.range;
+        const QString mode = QString::fromLatin1(d.mode);
+        UpDown* day = d.daySpinner >= 0 ? UpDowns[size_t(d.daySpinner)] : nullptr;
+        connect(field, &QLineEdit::textChanged, this, [this, field, range, mode, day] {
+            dateChanged(range == 0 ? EingEinsteller : AendEinsteller, mode, range, day ? field : nullptr,
+                        day);
+        });
+    }
+}
+
+// ---- Load and reset
+
 void Form2::Form_Load() {
-    guarded(HandlerMode::Continue, [&] { SetUserInterfaceProperties(); });
-    guarded(HandlerMode::Continue, [&] { shareValueLists(); });
+    auto step = [](auto&& f) { guarded(HandlerMode::Continue, f); };
+    step([&] { EingEinsteller.SetInitialisierung(true); });
+    step([&] {
+        EingEinsteller.init();
+        AendEinsteller.init();
+    });
+    step([&] { SetUserInterfaceProperties(); });
+    step([&] { initialisiere(); });
+    step([&] {
+        TabStrip1->setCurrentIndex(1);
+        TabStrip1->hide();
+    });
+    step([&] { EingEinsteller.SetInitialisierung(false); });
+    step([&] {
+        cmdSpeichern->setEnabled(false);
+        mnAuswahlSpeichern->setEnabled(false);
+        cmdLoeschen->setEnabled(false);
+        mnAuswahlDelete->setEnabled(false);
+    });
 }
 
 void Form2::SetUserInterfaceProperties() {
     if (!IsEnglishUI())
         return;
     setWindowTitle(tr("Selection"));
+    const char* tabs[9] = {"Source",
+                           "Area",
+                           "Part of Speech",
+                           "Error Score",
+                           "Grammar Attributes",
+                           "Functional Attributes",
+                           "Wordparts",
+                           "References",
+                           "Miscellaneous"};
+    for (int i = 0; i < tbsOptions->count() && i < 9; ++i)
+        tbsOptions->setTabText(i, tr(tabs[i]));
+    tbsOptions->setToolTip(tr("Click on tab to edit selection parameter"));
+    mnDatei->setTitle(tr("&File"));
+    mnAuswahlNeu->setText(tr("&New Lesson..."));
+    mnAuswahlOpen->setText(tr("&Open Lesson..."));
+    mnAuswahlSpeichern->setText(tr("&Save Lesson"));
+    mnAuswahlDelete->setText(tr("&Delete Lesson"));
+    mnSuchen->setText(tr("&Search"));
+    mnClose->setText(tr("&Close"));
+    mnBearbeiten->setTitle(tr("&Edit"));
+    mnChangeDatum->setText(tr("&Changedate"));
+    mnBeispielsatz->setText(tr("&Sample Phrase"));
+    mnBereich->setText(tr("&Area"));
+    mnEingabedatum->setText(tr("Creation&date"));
+    mnFehlerscore->setText(tr("&Error Score"));
+    mnFunktional->setText(tr("&Functional Attributes"));
+    mnGrammatikalisch->setText(tr("&Grammar Attributes"));
+    mnQuelle->setText(tr("S&ource"));
+    mnRelationen->setText(tr("&References"));
+    mnWortart->setText(tr("&Part of speech"));
+    mnWortbestandteile->setText(tr("Wordparts"));
+    mnZusatzinfo->setText(tr("Additional &Info"));
+    mnSelectAll->setText(tr("Se&lect All"));
+
+    Command2->setText(tr("Select &All"));
+    Command3->setText(tr("&Close"));
+    Command4->setText(tr("S&earch"));
+    cmdFont->setText(tr("&Special Characters"));
+    cmdSpeichern->setText(tr("Save"));
+    cmdLoeschen->setText(tr("Delete"));
+    Label39->setText(tr("Lesson:"));
+    Label18->setText(tr("Do not search for:"));
+    Label19->setText(tr("Search for:"));
+    const char* parts[4] = {"Prefix", "Main Part", "Suffix", "Comment"};
+    for (int i = 0; i < 8; ++i)
+        partLabels[size_t(i)]->setText(tr(parts[i % 4]));
+    fraSample3->setTitle(tr("Error Score"));
+    Label8->setText(tr("Minimum Score"));
+    Label9->setText(tr("Maximum Score"));
+    fraSample4->setTitle(tr("Date"));
+    Label10->setText(tr("Creationdate:"));
+    Label11->setText(tr("Changedate:"));
+    const char* dateParts[3] = {"day", "month", "year"};
+    for (int i = 0; i < 16; ++i)
+        dateLabels[size_t(i)]->setText(i < 4 ? (i % 2 == 0 ? tr("from:") : tr("to:"))
+                                             : tr(dateParts[(i - 4) % 3]));
+    Label16->setText(tr("Sample Phrase"));
+    Label20->setText(tr("Additional Info"));
+    cmdAdd->setToolTip(tr("Add entry"));
+    cmdRemove->setToolTip(tr("Remove entry"));
+    cmdAddAll->setToolTip(tr("Add all entries"));
+    cmdRemoveAll->setToolTip(tr("Remove all entries"));
+    cmbName->setToolTip(
+        tr("Type in a name for the current lesson, or select the name of an existing lesson"));
+    const QString typeIn =
+        tr("Type in a word or phrase, or parts of a word or phrase in the respective field");
+    Language1Frame->setToolTip(typeIn);
+    Language2Frame->setToolTip(typeIn);
+    fraSample3->setToolTip(tr("Specify the range of error scores"));
+    fraSample4->setToolTip(tr("Set a time range"));
+    Frame1->setToolTip(tr("Type in a sample phrase or parts of a sample phrase"));
+    cmdSpeichern->setToolTip(tr("Saves the current settings as Lesson"));
+    cmdLoeschen->setToolTip(tr("Deletes the current Lesson"));
+    Command2->setToolTip(tr("Clears all settings and sets default values"));
+    cmdFont->setToolTip(tr("Opens the Special Characters window"));
+    Command1->setToolTip(
+        tr("Starts the query as defined by the selection parameters and closes this window"));
+    Command3->setToolTip(tr("Closes this window without starting a query"));
+    Command4->setToolTip(tr("Starts the query as defined by the selection parameters"));
+    if (tbsOptions->currentIndex() >= 0)
+        frmListboxes->setTitle(tbsOptions->tabText(tbsOptions->currentIndex()));
 }
 
 void Form2::shareValueLists() {
@@ -124,61 +663,416 @@ void Form2::shareValueLists() {
 }
 
 void Form2::initialisiere() {
-    // The lessons of the new file are read by the stored selections; none are offered until then.
+    // The lessons of a file are offered once stored selections exist; none until then.
     cmbName->clear();
-    InitialisiereSelectionboxes();
+    EingEinsteller.init();
+    AendEinsteller.init();
+    Command2_Click();
     Changes = true;
     StatusBar1->showMessage(tr("0 entries selected"));
 }
 
+void Form2::Command2_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        Changes = true;
+        for (QLineEdit* e : {Lang1Prefix, Lang1Main, Lang1Suffix, Lang1Kommentar, Lang2Prefix, Lang2Main,
+                             Lang2Suffix, Lang2Kommentar, Beispielsatz, Zusatzinfo})
+            e->setText(QString());
+        SetzeEingabeDatum();
+        SetzeAenderungsDatum();
+        MinScore->setText(QStringLiteral("1"));
+        MaxScore->setText(QStringLiteral("6"));
+        MinScoreSlider->setValue(1);
+        MaxScoreSlider->setValue(6);
+        InitialisiereSelectionboxes();
+        Forms::form1()->TextThatHasFocus.clear();
+    });
+}
+
+// ---- Value-list pairs
+
+Form2::Pair Form2::pairByKey(const QString& key) const {
+    if (key == QLatin1String("Quelle"))
+        return {key, lstQuelleLinks, lstQuelleRechts};
+    if (key == QLatin1String("Bereich"))
+        return {key, lstBereichLinks, lstBereichRechts};
+    if (key == QLatin1String("Wortart"))
+        return {key, lstWortartLinks, lstWortartRechts};
+    if (key == QLatin1String("Grammatikalisch"))
+        return {key, lstGrammatikalischLinks, lstGrammatikalischRechts};
+    if (key == QLatin1String("Funktional"))
+        return {key, lstFunktionalLinks, lstFunktionalRechts};
+    if (key == QLatin1String("Referenzen"))
+        return {key, lstReferenzenLinks, lstReferenzenRechts};
+    return {};
+}
+
+Form2::Pair Form2::pairOfTab(int tab) const {
+    if (tab < 1 || tab > 9 || tab > tbsOptions->count())
+        return {};
+    return pairByKey(QString::fromLatin1(kTabs[tab - 1].pair));
+}
+
+void Form2::fillFromSource(const QString& key, QListWidget* list) {
+    if (key == QLatin1String("Quelle"))
+        LstFkt::CopyListbox(QuelleBox, list);
+    else if (key == QLatin1String("Bereich"))
+        LstFkt::CopyListbox(BereichBox, list);
+    else if (key == QLatin1String("Wortart"))
+        LstFkt::CopyListbox(WortartBox, list);
+    else if (key == QLatin1String("Grammatikalisch"))
+        LstFkt::CopyListbox(Forms::liste()->GrammatikalischBox, list);
+    else if (key == QLatin1String("Funktional"))
+        LstFkt::CopyListbox(Forms::liste()->FunktionalesBox, list);
+    else if (key == QLatin1String("Referenzen"))
+        AddAllReferenzartenToCtrl(list);
+}
+
 void Form2::InitialisiereSelectionboxes() {
     shareValueLists();
+    for (const char* key : {"Quelle", "Bereich", "Wortart", "Grammatikalisch", "Funktional", "Referenzen"}) {
+        const Pair p = pairByKey(QString::fromLatin1(key));
+        LstFkt::ClearListboxPair(p.left, p.right);
+    }
+    for (const char* key : {"Quelle", "Bereich", "Wortart", "Grammatikalisch", "Funktional", "Referenzen"}) {
+        const Pair p = pairByKey(QString::fromLatin1(key));
+        fillFromSource(p.key, p.left);
+    }
+    SetScrollbarsToAllSelectionBoxes();
+}
+
+void Form2::SetScrollbarsToAllSelectionBoxes() {
     for (QListWidget* l :
          {lstWortartLinks, lstWortartRechts, lstGrammatikalischLinks, lstGrammatikalischRechts,
           lstFunktionalLinks, lstFunktionalRechts, lstBereichLinks, lstBereichRechts, lstQuelleLinks,
           lstQuelleRechts, lstReferenzenLinks, lstReferenzenRechts})
-        l->clear();
-    Liste* liste = Forms::liste();
-    copyItems(QuelleBox, lstQuelleLinks);
-    copyItems(BereichBox, lstBereichLinks);
-    copyItems(WortartBox, lstWortartLinks);
-    copyItems(liste->GrammatikalischBox, lstGrammatikalischLinks);
-    copyItems(liste->FunktionalesBox, lstFunktionalLinks);
+        LstFkt::SetScrollbarToListbox(l);
+}
 
-    // Relation types: the predefined ones (two of them per language) and every type stored.
-    Form1* f = Forms::form1();
-    if (f->DBName.isEmpty())
+void Form2::HideSelectionboxes() {
+    for (QListWidget* l :
+         {lstWortartLinks, lstWortartRechts, lstGrammatikalischLinks, lstGrammatikalischRechts,
+          lstFunktionalLinks, lstFunktionalRechts, lstBereichLinks, lstBereichRechts, lstQuelleLinks,
+          lstQuelleRechts, lstReferenzenLinks, lstReferenzenRechts})
+        l->setVisible(false);
+}
+
+void Form2::PositioniereListboxes(const QString& mode) {
+    HideSelectionboxes();
+    const Pair p = pairByKey(mode);
+    if (!p.left)
         return;
-    QStringList types{RefTypAbgeleitet,
-                      RefTypGegenteil,
-                      RefTypSieheAuch,
-                      RefTypAndereBedeutung + f->lang1,
-                      RefTypAndereBedeutung + f->lang2,
-                      RefTypAehnlicheBedeutung + f->lang1,
-                      RefTypAehnlicheBedeutung + f->lang2};
-    if (Database* db = f->clsdb.dbKopieren.get(); db && db->isOpen()) {
-        db->forEachRow(QStringLiteral("SELECT DISTINCT Typ FROM Referenzen WHERE Typ IS NOT NULL"), {},
-                       [&](const Database::Row& row) {
-                           const QString t = row.text(0).trimmed();
-                           if (!t.isEmpty())
-                               types.append(t);
-                           return true;
-                       });
+    p.left->setVisible(true);
+    p.right->setVisible(true);
+}
+
+bool Form2::AllSelected(const QListWidget* l1, const QListWidget* l2) const {
+    return SelectionSearch::AllSelected(l1->count(), l2->count());
+}
+
+void Form2::cmdAdd_Click() {
+    const Pair p = pairOfTab(tbsOptions->currentIndex() + 1);
+    if (p.left)
+        LstFkt::MoveSelectedItem(p.left, p.right);
+}
+
+void Form2::cmdRemove_Click() {
+    const Pair p = pairOfTab(tbsOptions->currentIndex() + 1);
+    if (p.left)
+        LstFkt::MoveSelectedItem(p.right, p.left);
+}
+
+void Form2::cmdAddAll_Click() {
+    const Pair p = pairOfTab(tbsOptions->currentIndex() + 1);
+    if (!p.left)
+        return;
+    LstFkt::ClearListboxPair(p.left, p.right);
+    fillFromSource(p.key, p.right);
+    LstFkt::SetScrollbarToListbox(p.right);
+}
+
+void Form2::cmdRemoveAll_Click() {
+    const Pair p = pairOfTab(tbsOptions->currentIndex() + 1);
+    if (!p.left)
+        return;
+    LstFkt::ClearListboxPair(p.left, p.right);
+    fillFromSource(p.key, p.left);
+    LstFkt::SetScrollbarToListbox(p.left);
+}
+
+// ---- Panels and tabs
+
+void Form2::HidePictureBoxes() {
+    for (QWidget* p : picOptions)
+        p->setVisible(false);
+}
+
+void Form2::showTab(int tab) {
+    if (tab < 1 || tab > 9)
+        return;
+    HidePictureBoxes();
+    const TabInfo& t = kTabs[tab - 1];
+    if (t.panel == 0) {
+        PositioniereListboxes(QString::fromLatin1(t.pair));
+        frmListboxes->setTitle(tbsOptions->tabText(tab - 1));
     }
-    QStringList unique;
-    QSet<QString> seen;
-    for (const QString& t : types) {
-        const QString key = t.toCaseFolded();
-        if (!seen.contains(key)) {
-            seen.insert(key);
-            unique.append(t);
+    picOptions[size_t(t.panel)]->setVisible(true);
+}
+
+void Form2::selectTab(int tab) {
+    if (tab < 1 || tab > tbsOptions->count())
+        return;
+    if (tbsOptions->currentIndex() == tab - 1)
+        showTab(tab);
+    else
+        tbsOptions->setCurrentIndex(tab - 1);
+}
+
+void Form2::SetTabToStandard() {
+    if (m_standardTabs)
+        return;
+    const int selected = tbsOptions->currentIndex() + 1;
+    for (int i = 0; i < 5 && tbsOptions->count() > 4; ++i)
+        tbsOptions->removeTab(4);
+    selectTab(selected <= 4 ? selected : 1);
+    m_standardTabs = true;
+}
+
+void Form2::SetTabToAdvanced() {
+    if (!m_standardTabs)
+        return;
+    const char* captions[5] = {"Grammatikalische Attribute", "Funktionale Attribute", "Wortbestandteile",
+                               "Referenzen", "Sonstiges"};
+    for (const char* c : captions)
+        tbsOptions->addTab(QString::fromUtf8(c));
+    m_standardTabs = false;
+}
+
+// ---- Error-score range
+
+void Form2::scoreTextChanged(QLineEdit* box, QSlider* slider, const QString& mode) {
+    const int v = MyStoI(box->text());
+    if (v > slider->maximum() || v < slider->minimum()) {
+        ZeigeMeldung(tr("The value must lie between 1 and 6!"), MsgStyle::Exclamation | MsgStyle::OkOnly);
+        box->setText(QString::number(slider->value()));
+    } else {
+        CheckScoreValues(mode);
+    }
+    Changes = true;
+}
+
+void Form2::CheckScoreValues(const QString& mode) {
+    const int min = MyStoI(MinScore->text());
+    const int max = MyStoI(MaxScore->text());
+    auto setText = [](QLineEdit* e, const QString& t) {
+        if (e->text() != t)
+            e->setText(t);
+    };
+    if (mode == QLatin1String("MinText")) {
+        if (min <= max) {
+            MinScoreSlider->setValue(min);
+        } else {
+            host().beep();
+            setText(MinScore, QString::number(MinScoreSlider->value()));
+        }
+    } else if (mode == QLatin1String("MaxText")) {
+        if (max >= min) {
+            MaxScoreSlider->setValue(max);
+        } else {
+            host().beep();
+            setText(MaxScore, QString::number(MaxScoreSlider->value()));
+        }
+    } else if (mode == QLatin1String("MinSlider")) {
+        if (MinScoreSlider->value() <= max) {
+            setText(MinScore, QString::number(MinScoreSlider->value()));
+        } else {
+            host().beep();
+            setText(MinScore, MaxScore->text());
+            MinScoreSlider->setValue(MaxScoreSlider->value());
+        }
+    } else if (mode == QLatin1String("MaxSlider")) {
+        if (MaxScoreSlider->value() >= min) {
+            setText(MaxScore, QString::number(MaxScoreSlider->value()));
+        } else {
+            host().beep();
+            setText(MaxScore, MinScore->text());
+            MaxScoreSlider->setValue(MinScoreSlider->value());
         }
     }
-    std::stable_sort(unique.begin(), unique.end(),
-                     [](const QString& a, const QString& b) { return TextOrder::lessThan(a, b); });
-    lstReferenzenLinks->addItems(unique);
+}
+
+// ---- Date ranges
+
+std::array<QLineEdit*, 6> Form2::dateFields(int range) const {
+    if (range == 0)
+        return {txtEingabeVonTag, txtEingabeVonMonat, txtEingabeVonJahr,
+                txtEingabeBisTag, txtEingabeBisMonat, txtEingabeBisJahr};
+    return {txtAenderungVonTag, txtAenderungVonMonat, txtAenderungVonJahr,
+            txtAenderungBisTag, txtAenderungBisMonat, txtAenderungBisJahr};
+}
+
+void Form2::dateChanged(clsDateEinsteller& s, const QString& mode, int range, QLineEdit* month, UpDown* day) {
+    if (s.Initialisierung)
+        return;
+    const auto f = dateFields(range);
+    s.Plausis(mode, f[0], f[1], f[2], f[3], f[4], f[5]);
+    if (month && day)
+        s.MonthPlausi(month, day);
+}
+
+namespace {
+void setRangeToLimits(clsDateEinsteller& s, const std::array<QLineEdit*, 6>& f, UpDown* const* ud) {
+    const char* modes[6] = {"day", "month", "year", "day", "month", "year"};
+    for (int i = 0; i < 6; ++i)
+        s.SetBuddyParams(ud[i], QString::fromLatin1(modes[i]));
+    s.SetInitialisierung(true);
+    f[0]->setText(s.DayMin());
+    f[1]->setText(s.MonthMin());
+    f[2]->setText(s.YearMin());
+    f[3]->setText(s.DayMax());
+    f[4]->setText(s.MonthMax());
+    f[5]->setText(s.YearMax());
+    s.SetInitialisierung(false);
+    s.MonthPlausi(f[1], ud[0]);
+    s.MonthPlausi(f[4], ud[3]);
+}
+} // namespace
+
+void Form2::SetzeEingabeDatum() {
+    setRangeToLimits(EingEinsteller, dateFields(0), &UpDowns[0]);
+}
+
+void Form2::SetzeAenderungsDatum() {
+    setRangeToLimits(AendEinsteller, dateFields(1), &UpDowns[6]);
+}
+
+// ---- Commands
+
+SelectionCriteria Form2::criteria() const {
+    SelectionCriteria c;
+    c.lang1Check = Lang1Check->isChecked();
+    c.lang2Check = Lang2Check->isChecked();
+    c.lang1 = {Lang1Prefix->text(), Lang1Main->text(), Lang1Suffix->text(), Lang1Kommentar->text()};
+    c.lang2 = {Lang2Prefix->text(), Lang2Main->text(), Lang2Suffix->text(), Lang2Kommentar->text()};
+    auto chosen = [this](const QListWidget* l, const QListWidget* r) {
+        QStringList values;
+        if (!AllSelected(l, r))
+            for (int i = 0; i < r->count(); ++i)
+                values << r->item(i)->text();
+        return values;
+    };
+    c.bereich = chosen(lstBereichLinks, lstBereichRechts);
+    c.grammatikalisch = chosen(lstGrammatikalischLinks, lstGrammatikalischRechts);
+    c.funktional = chosen(lstFunktionalLinks, lstFunktionalRechts);
+    c.referenzen = chosen(lstReferenzenLinks, lstReferenzenRechts);
+    c.wortart = chosen(lstWortartLinks, lstWortartRechts);
+    c.quelle = chosen(lstQuelleLinks, lstQuelleRechts);
+    c.beispielsatz = Beispielsatz->text();
+    c.zusatzinfo = Zusatzinfo->text();
+    c.eingabeVon = txtEingabeVonJahr->text() + txtEingabeVonMonat->text() + txtEingabeVonTag->text();
+    c.eingabeBis = txtEingabeBisJahr->text() + txtEingabeBisMonat->text() + txtEingabeBisTag->text();
+    c.aenderungVon = txtAenderungVonJahr->text() + txtAenderungVonMonat->text() + txtAenderungVonTag->text();
+    c.aenderungBis = txtAenderungBisJahr->text() + txtAenderungBisMonat->text() + txtAenderungBisTag->text();
+    c.iMin = EingEinsteller.IMin;
+    c.iMax = EingEinsteller.IMax;
+    c.minScore = MinScore->text();
+    c.maxScore = MaxScore->text();
+    return c;
+}
+
+void Form2::Command4_Click() {
+    lastSearch = SelectionSearch::run(*m_query, criteria(), this);
+    switch (lastSearch.outcome) {
+    case SelectionSearch::Outcome::Found:
+        StatusBar1->showMessage(SelectionSearch::statusText(lastSearch.rows));
+        Changes = false;
+        break;
+    case SelectionSearch::Outcome::NoneFound:
+        StatusBar1->showMessage(tr("0 entries selected"));
+        break;
+    case SelectionSearch::Outcome::Failed:
+        // The list may have been emptied by the failure.
+        if (lastSearch.rows == 0)
+            StatusBar1->showMessage(tr("0 entries selected"));
+        break;
+    case SelectionSearch::Outcome::Declined:
+        break;
+    }
+}
+
+void Form2::Command1_Click() {
+    if (Changes)
+        Command4_Click();
+    Command3_Click();
+}
+
+void Form2::Command3_Click() {
+    hide();
+}
+
+void Form2::cmdFont_Click() {
+    Forms::form1()->Sonderzeichen_Click();
 }
 
 void Form2::initialisiereListe() {
     Forms::liste()->initialisiereListe();
+}
+
+// ---- Events
+
+bool Form2::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        // The window sees its keys before its controls: Ctrl+Tab selects the next tab.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != this)
+            break;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::ControlModifier) {
+            const int next = tbsOptions->currentIndex() + 1;
+            selectTab(next >= tbsOptions->count() ? 1 : next + 1);
+            return true;
+        }
+        // Enter is OK and Esc is Close from anywhere in the window; a focused button takes Enter
+        // itself.
+        if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
+            if (k->key() == Qt::Key_Escape) {
+                Command3_Click();
+                return true;
+            }
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(w)) {
+                Command1_Click();
+                return true;
+            }
+        }
+        break;
+    }
+    case QEvent::FocusIn: {
+        if (watched == MinScore || watched == MaxScore) {
+            Forms::form1()->TextThatHasFocus.clear();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit->window() == this) {
+            for (QLineEdit* f : {Lang1Prefix, Lang1Main, Lang1Suffix, Lang1Kommentar, Lang2Prefix, Lang2Main,
+                                 Lang2Suffix, Lang2Kommentar, Beispielsatz, Zusatzinfo})
+                if (f == edit)
+                    Forms::form1()->TextThatHasFocus = edit->objectName();
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (watched == MinScoreSlider || watched == MaxScoreSlider) {
+            CheckScoreValues(watched == MinScoreSlider ? QStringLiteral("MinSlider")
+                                                       : QStringLiteral("MaxSlider"));
+            Forms::form1()->TextThatHasFocus.clear();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void Form2::closeEvent(QCloseEvent* e) {
+    // The window is only hidden, so its criteria survive.
+    e->ignore();
+    hide();
 }

@@ -1,48 +1,116 @@
 #pragma once
 
+#include "SelectionSearch.h"
+#include "clsDateEinsteller.h"
 #include "shell/Forms.h"
 
 #include <QWidget>
+#include <array>
+#include <memory>
 
+class CQuery;
+class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSlider;
 class QStatusBar;
+class QTabBar;
+class UpDown;
 
-// The selection window: criteria over all fields and the search that fills the vocabulary list.
-// Loaded hidden at start-up and kept for the whole run.
+// The selection window: criteria over all fields of an entry, spread over four panels that a tab
+// strip of nine tabs switches, and the search that fills the vocabulary list. Loaded hidden at
+// start-up and kept for the whole run; closing it only hides it, so the criteria survive.
 class Form2 : public QWidget {
     Q_OBJECT
 public:
     Form2();
+    ~Form2() override;
     void Form_Load();
     void SetUserInterfaceProperties();
 
-    // True when the criteria or the data changed since the last search.
+    // True when the criteria or the data changed since the last search that found entries; OK
+    // searches only then.
     bool Changes = true;
+    clsDateEinsteller EingEinsteller; // entry-date range
+    clsDateEinsteller AendEinsteller; // change-date range
 
-    // Resets the window for a newly opened database: lesson names, criteria, Changes True and
-    // "0 entries selected".
+    // Resets the window for a newly opened database: lesson names, date limits, all criteria,
+    // Changes True and "0 entries selected".
     void initialisiere();
-    // Empties and refills the six pairs of value lists from their sources (the value lists shared
-    // with the vocabulary list and the relation types).
+    // Empties and refills the six pairs: every value of a source in its left list.
     void InitialisiereSelectionboxes();
+    void SetScrollbarsToAllSelectionBoxes();
     // Empties the vocabulary list to its header row and writes its headers and layout.
     void initialisiereListe();
+    // True when a pair puts no condition on its kind (either list empty, or one value in all).
+    bool AllSelected(const QListWidget* l1, const QListWidget* l2) const;
 
-    QGroupBox* Language1Frame;
-    QGroupBox* Language2Frame;
+    // Panels and pairs.
+    void HidePictureBoxes();
+    void PositioniereListboxes(const QString& mode);
+    void HideSelectionboxes();
+    void SetTabToStandard();
+    void SetTabToAdvanced();
+    // Keeps the error-score texts and sliders consistent: "MinText", "MaxText", "MinSlider",
+    // "MaxSlider".
+    void CheckScoreValues(const QString& mode);
+    // Sets a date range back to its limits.
+    void SetzeEingabeDatum();
+    void SetzeAenderungsDatum();
 
-    // Value lists shared with the vocabulary list (hidden): word classes, areas, sources. They show
-    // the list window's lists of the same kind, so both windows always offer the same entries.
+    // Commands.
+    void Command1_Click(); // OK: searches when Changes, then hides
+    void Command2_Click(); // Select All: resets every criterion
+    void Command3_Click(); // Close: hides
+    void Command4_Click(); // Search
+    void cmdAdd_Click();
+    void cmdRemove_Click();
+    void cmdAddAll_Click();
+    void cmdRemoveAll_Click();
+    void cmdFont_Click();
+
+    // The criteria as the controls hold them.
+    SelectionCriteria criteria() const;
+    // The outcome of the last search (Declined when none ran).
+    SelectionSearch::Result lastSearch;
+
+    // ---- Controls.
+    QMenuBar* menuBar;
+    QTabBar* tbsOptions;
+    QTabBar* TabStrip1;
+    QLabel* Label32;
+    QLabel* Label39;
+    QComboBox* cmbName;
+    QPushButton* cmdSpeichern;
+    QPushButton* cmdLoeschen;
+    QPushButton* cmdFont;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QStatusBar* StatusBar1;
+    std::array<QWidget*, 4> picOptions{};
+
+    // List panel.
+    QGroupBox* frmListboxes;
+    QPushButton* cmdAdd;
+    QPushButton* cmdRemove;
+    QPushButton* cmdAddAll;
+    QPushButton* cmdRemoveAll;
+    QLabel* Label18;
+    QLabel* Label19;
+    QGroupBox* fraSample1;
+    // Value lists shared with the vocabulary list (hidden): they show the list window's models.
     QComboBox* WortartBox;
     QComboBox* BereichBox;
     QComboBox* QuelleBox;
-    // Names of the stored selections.
-    QComboBox* cmbName;
-
-    // Pairs of lists: values not searched for (Links) and searched for (Rechts).
     QListWidget* lstWortartLinks;
     QListWidget* lstWortartRechts;
     QListWidget* lstGrammatikalischLinks;
@@ -56,12 +124,112 @@ public:
     QListWidget* lstReferenzenLinks;
     QListWidget* lstReferenzenRechts;
 
-    QStatusBar* StatusBar1;
+    // Expression-part panel.
+    QGroupBox* fraSample2;
+    QGroupBox* Language1Frame;
+    QGroupBox* Language2Frame;
+    QLineEdit* Lang1Prefix;
+    QLineEdit* Lang1Main;
+    QLineEdit* Lang1Suffix;
+    QLineEdit* Lang1Kommentar;
+    QLineEdit* Lang2Prefix;
+    QLineEdit* Lang2Main;
+    QLineEdit* Lang2Suffix;
+    QLineEdit* Lang2Kommentar;
+    std::array<QLabel*, 8> partLabels{}; // Label4..Label7, Label12..Label15
+
+    // Error-score panel.
+    QGroupBox* fraSample3;
+    QLineEdit* MinScore;
+    QLineEdit* MaxScore;
+    QSlider* MinScoreSlider;
+    QSlider* MaxScoreSlider;
+    QLabel* Label8;
+    QLabel* Label9;
+
+    // Miscellaneous panel.
+    QGroupBox* fraSample4;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLineEdit* txtEingabeVonTag;
+    QLineEdit* txtEingabeVonMonat;
+    QLineEdit* txtEingabeVonJahr;
+    QLineEdit* txtEingabeBisTag;
+    QLineEdit* txtEingabeBisMonat;
+    QLineEdit* txtEingabeBisJahr;
+    QLineEdit* txtAenderungVonTag;
+    QLineEdit* txtAenderungVonMonat;
+    QLineEdit* txtAenderungVonJahr;
+    QLineEdit* txtAenderungBisTag;
+    QLineEdit* txtAenderungBisMonat;
+    QLineEdit* txtAenderungBisJahr;
+    std::array<UpDown*, 12> UpDowns{}; // UpDown1..UpDown12
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QLineEdit* Beispielsatz;
+    QLineEdit* Zusatzinfo;
+    QLabel* Label16;
+    QLabel* Label20;
+    QCheckBox* Lang1Check;
+    QCheckBox* Lang2Check;
+    std::array<QLabel*, 16> dateLabels{}; // from/to of both ranges, day/month/year of each end
+
+    // ---- Menus.
+    QMenu* mnDatei;
+    QAction* mnAuswahlNeu;
+    QAction* mnAuswahlOpen;
+    QAction* mnAuswahlSpeichern;
+    QAction* mnAuswahlDelete;
+    QAction* mnSuchen;
+    QAction* mnClose;
+    QMenu* mnBearbeiten;
+    QAction* mnChangeDatum;
+    QAction* mnBeispielsatz;
+    QAction* mnBereich;
+    QAction* mnEingabedatum;
+    QAction* mnFehlerscore;
+    QAction* mnFunktional;
+    QAction* mnGrammatikalisch;
+    QAction* mnQuelle;
+    QAction* mnRelationen;
+    QAction* mnWortart;
+    QAction* mnWortbestandteile;
+    QAction* mnZusatzinfo;
+    QAction* mnSelectAll;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    void buildListPanel();
+    void buildPartsPanel();
+    void buildScorePanel();
+    void buildMiscPanel();
+    void buildMenus();
+    void connectCriteria();
     // Gives the three shared boxes the list window's lists (once).
     void shareValueLists();
+    // Shows the panel of tab index (1..9) of tbsOptions.
+    void showTab(int tab);
+    void selectTab(int tab);
+    // The pair of the selected tab (nullptr left/right on the other tabs), its key and source.
+    struct Pair {
+        QString key;
+        QListWidget* left = nullptr;
+        QListWidget* right = nullptr;
+    };
+    Pair pairOfTab(int tab) const;
+    Pair pairByKey(const QString& key) const;
+    // Fills a list from the source of a pair.
+    void fillFromSource(const QString& key, QListWidget* list);
+    void scoreTextChanged(QLineEdit* box, QSlider* slider, const QString& mode);
+    void dateChanged(clsDateEinsteller& s, const QString& mode, int range, QLineEdit* month, UpDown* day);
+    std::array<QLineEdit*, 6> dateFields(int range) const;
+
+    std::unique_ptr<CQuery> m_query;
     bool m_shared = false;
+    bool m_standardTabs = false; // the four-tab view is in use
 };
 
 namespace Forms {

@@ -47,7 +47,8 @@ void SetzeAusdruckAusDBinGrid(int lang) {
         throw LxbError(3420, QCoreApplication::translate("CQuery", "There is no selection open."));
     const bool one = lang == 1;
     const QString names[4] = {one ? f->lang1_prefix : f->lang2_prefix, one ? f->lang1_main : f->lang2_main,
-                              one ? f->lang1_suffix : f->lang2_suffix, one ? f->lang1_comment : f->lang2_comment};
+                              one ? f->lang1_suffix : f->lang2_suffix,
+                              one ? f->lang1_comment : f->lang2_comment};
     std::array<QString, 4> parts;
     for (size_t k = 0; k < 4; ++k)
         parts[k] = rs->text(names[k]);

@@ -9,14 +9,17 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/ErrorHandling.h"
+#include "shell/Expression.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
 #include "shell/Progress.h"
+#include "shell/Utilities.h"
 #include "shell/clsCursor.h"
 #include "trainer/Trainer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <algorithm>
@@ -31,14 +34,23 @@ QString tr(const char* text) {
     return QCoreApplication::translate("Form2", text);
 }
 
-// The multi-value cells of one kind for the entries found, read with one query. Entries are asked
-// for in ascending ID order.
+// The multi-value cells of one kind for the entries found. The texts are read once (each trimmed
+// and cut once), the links of the entries as pairs of numbers in link order; entries are then
+// asked for in ascending ID order.
 class LinkCells {
 public:
-    void read(Database& db, int kind, const QString& where, const QVariantList& values) {
-        m_kind = kind;
-        db.forEachRow(CQuery::linksSql(kind, where), values, [this](const Database::Row& row) {
-            m_links.push_back({row.integer(0), row.text(1)});
+    void read(Database& db, int kind) {
+        m_maxLen = CQuery::maxLen(kind);
+        db.forEachRow(CQuery::textsSql(kind), {}, [this](const Database::Row& row) {
+            const QString stored = row.text(1);
+            m_texts.insert(row.integer(0), Text{stored.isEmpty(), CutToLength(extract(stored), m_maxLen)});
+            return true;
+        });
+        // Every link: one scan of two numbers costs less than finding the entries' links again.
+        db.forEachRow(CQuery::linksSql(kind), {}, [this](const Database::Row& row) {
+            const auto it = m_texts.constFind(row.integer(1));
+            if (it != m_texts.cend()) // a link whose text row is gone shows nothing
+                m_links.push_back({row.integer(0), &*it});
             return true;
         });
         // By entry, keeping the link order within an entry.
@@ -49,18 +61,28 @@ public:
         while (m_next < m_links.size() && m_links[m_next].entry < id)
             ++m_next;
         QString cell;
-        for (; m_next < m_links.size() && m_links[m_next].entry == id; ++m_next)
-            MultiValue::append(cell, m_links[m_next].text, CQuery::maxLen(m_kind));
+        for (; m_next < m_links.size() && m_links[m_next].entry == id; ++m_next) {
+            // As MultiValue::append, with the text trimmed and cut beforehand.
+            const Text& t = *m_links[m_next].text;
+            if (!cell.isEmpty() && !t.storedEmpty)
+                cell += QStringLiteral("; ");
+            cell += t.shown;
+        }
         MultiValue::finish(cell);
         return cell;
     }
 
 private:
+    struct Text {
+        bool storedEmpty;
+        QString shown;
+    };
     struct Link {
         qint64 entry;
-        QString text;
+        const Text* text;
     };
-    int m_kind = 0;
+    int m_maxLen = 0;
+    QHash<qint64, Text> m_texts;
     std::vector<Link> m_links;
     size_t m_next = 0;
 };
@@ -119,16 +141,16 @@ QStringList partFieldNames(const Form1* f) {
 
 // Writes the entries of the query into the grid (which the caller has emptied); returns the rows.
 int fillList(Database& db, const CQuery& q, const QStringList& parts, int count, SearchProgress& progress) {
-    const QString where = q.whereClause();
     const QVariantList values = q.whereValues();
     std::array<LinkCells, 3> links;
     for (int k = 0; k < 3; ++k)
-        links[size_t(k)].read(db, k, where, values);
+        links[size_t(k)].read(db, k);
 
-    const QString columns = QStringLiteral("Vokabular.ID, ") + parts.join(QStringLiteral(", ")) +
-                            QStringLiteral(", Vokabular.Wortart, Vokabular.Beispielsatz, Vokabular.Zusatzinfo, "
-                                           "Vokabular.Quelle, Vokabular.Eingabedatum, "
-                                           "Vokabular.Aenderungsdatum, Vokabular.Score");
+    const QString columns =
+        QStringLiteral("Vokabular.ID, ") + parts.join(QStringLiteral(", ")) +
+        QStringLiteral(", Vokabular.Wortart, Vokabular.Beispielsatz, Vokabular.Zusatzinfo, "
+                       "Vokabular.Quelle, Vokabular.Eingabedatum, "
+                       "Vokabular.Aenderungsdatum, Vokabular.Score");
     FlexGrid& g = *Forms::liste()->MSFlexGrid1;
     g.beginFill(count);
     EntryRecord rec;
@@ -279,7 +301,8 @@ Result run(CQuery& q, const SelectionCriteria& c, QWidget* owner) {
         const bool opened = guarded(HandlerMode::Leave, [&] {
             if (!db || !db->isOpen())
                 throw LxbError(3420, tr("No database is open."));
-            buildQuery(q, c, [f](const QString& s) { return f->WorkInException(s); }, partFieldNames(f));
+            buildQuery(
+                q, c, [f](const QString& s) { return f->WorkInException(s); }, partFieldNames(f));
             parts = partColumns(*db, partFieldNames(f));
             rs = db->openQuery(q.selectSql(), q.whereValues(), QStringLiteral("ID"));
         });

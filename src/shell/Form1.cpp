@@ -125,6 +125,7 @@ Form1::~Form1() {
     // The handler's recordsets and database close with it; nothing may report into a window that
     // is going away.
     DbErrors::setReporter({});
+    DbErrors::setRememberer({});
 }
 
 void Form1::buildMenus() {
@@ -192,6 +193,7 @@ void Form1::Form_Load() {
         LetzterFehler = description;
         ::FehlerAusgabe(description);
     });
+    DbErrors::setRememberer([](const QString& description) { LetzterFehler = description; });
     SetzeAnzeigen();
     GreyOut();
 }

@@ -51,6 +51,7 @@ public:
     bool DBEmpty = false;        // the open database holds no entries
     bool DBChanged = false;      // another database was opened since the last refresh
     bool ListeNichtLeer = false; // the vocabulary list holds entry rows
+    QString TextThatHasFocus;    // the selection window's text field that got the focus last
     CDBHandler clsdb;            // the handler of the open database
     bool bLoading = false;       // the start-up sequence is running
     int DruckRand = 100;         // print margin

@@ -278,6 +278,46 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    void lookupMapChecksTheTextOfAReusedKey_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("areas") << "areas";
+        QTest::newRow("functional") << "functional";
+    }
+
+    void lookupMapChecksTheTextOfAReusedKey() {
+        // A row adds "foo" and then fails, so its savepoint frees the key; "bar" gets that key
+        // next. A later "foo" must get a text of its own, not the link to "bar".
+        QFETCH(QString, kind);
+        ScriptedHost h;
+        const QString p = newPath();
+        const QList<qint64> ids =
+            Fixtures::createCurrent(p, "English", "German", {entryWith(kind, {}), entryWith(kind, {})});
+        auto handler = dbtest::openHandler(p);
+        QVERIFY(handler);
+        Database& db = *handler->dbKopieren;
+        const KindInfo k = kindInfo(kind);
+        const KindRecordsets r = recordsetsOf(*handler, kind);
+        Recordset& rs = *handler->rsVokabular;
+        CDBHandler::ArrayLookupScope scope(*handler);
+        rs.FindFirst("ID = ?", {ids[0]});
+        const std::optional<LxbError> failed = db.tryRow([&] {
+            QVERIFY(handler->SchreibeArrayToDB("foo;", *r.texts, *r.links, rs));
+            throw LxbError(EngineError::ValidationRule, "the row's own write failed");
+        });
+        QVERIFY(failed);
+        QVERIFY(allTexts(db, k).isEmpty());
+        QVERIFY(handler->SchreibeArrayToDB("bar;", *r.texts, *r.links, rs));
+        rs.FindFirst("ID = ?", {ids[1]});
+        QVERIFY(handler->SchreibeArrayToDB("FOO;bar;", *r.texts, *r.links, rs));
+        QCOMPARE(linkedTexts(db, k, ids[1]), QStringList({"FOO", "bar"}));
+        QCOMPARE(linkedTexts(db, k, ids[0]), QStringList({"bar"}));
+        // Found again from the map once it is there.
+        QVERIFY(handler->SchreibeArrayToDB("foo;", *r.texts, *r.links, rs));
+        QCOMPARE(linkedTexts(db, k, ids[1]), QStringList({"FOO"}));
+        QCOMPARE(allTexts(db, k), QStringList({"bar", "FOO"}));
+        LXB_VERIFY_HOST(h);
+    }
+
     void deleteRelationalEntriesForID() {
         ScriptedHost h;
         const QString p = newPath();

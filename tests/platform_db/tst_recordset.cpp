@@ -295,6 +295,40 @@ private slots:
         QCOMPARE(rs->RecordCount(), 4);
     }
 
+    // Deleting a row another recordset has deleted meanwhile is refused and changes nothing of
+    // what this recordset counts.
+    void deleteOfRowGoneElsewhere_data() {
+        QTest::addColumn<bool>("keyed");
+        QTest::newRow("table") << false;
+        QTest::newRow("keyed query") << true;
+    }
+
+    void deleteOfRowGoneElsewhere() {
+        QFETCH(bool, keyed);
+        TestDb t(5);
+        auto open = [&] {
+            return keyed ? t.db->openQuery(QStringLiteral("SELECT ID, Text FROM Wort ORDER BY ID"), {},
+                                           QStringLiteral("ID"))
+                         : t.db->openTable(QStringLiteral("Wort"));
+        };
+        auto a = open();
+        auto b = open();
+        a->FindFirst(QStringLiteral("ID = ?"), {3});
+        b->FindFirst(QStringLiteral("ID = ?"), {3});
+        b->Delete();
+        const int before = a->RecordCount();
+        LXB_EXPECT_ERROR(a->Delete(), EngineError::RecordDeleted);
+        QCOMPARE(a->RecordCount(), before);
+        QCOMPARE(t.db->scalar(QStringLiteral("SELECT count(*) FROM Wort")).toInt(), 4);
+        if (!keyed)
+            QCOMPARE(a->RecordCount(), 4);
+        // Its neighbours keep their places.
+        a->FindFirst(QStringLiteral("ID = ?"), {5});
+        const int pos = a->AbsolutePosition();
+        QCOMPARE(pos, keyed ? 4 : 3);
+        QCOMPARE(a->integer(0), 5);
+    }
+
     // An SQL recordset over a join keeps its keys in result order and reads rows by key.
     void queryRecordsetOverJoin() {
         TestDb t(6);

@@ -1286,6 +1286,12 @@ void Recordset::Delete() {
         ++r.db->globalVersion;
         throw writeError(r, rc);
     }
+    if (sqlite3_changes(r.db->db) == 0) {
+        // Deleted elsewhere since it was read: what this recordset counted no longer holds.
+        ++r.db->globalVersion;
+        r.rowLoaded = false;
+        throw recordDeleted();
+    }
     if (r.mode == RsImpl::Table) {
         if (cs.count)
             --r.count;

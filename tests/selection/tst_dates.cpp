@@ -1,0 +1,201 @@
+#include "SelectionTestSupport.h"
+#include "TestMain.h"
+
+#include "selection/UpDown.h"
+
+#include <QLineEdit>
+
+using namespace seltest;
+
+// The two date ranges of the selection window: limits, padding, clamping into the limits, the
+// from-date never after the to-date, the day spinner's maximum.
+class TestDates : public QObject {
+    Q_OBJECT
+
+    Env env;
+
+    // Entries from 12 March 2000; today is the scripted host's date, 14 December 2026.
+    Form2* open() {
+        FixtureEntry a = entry(QStringLiteral("a"), QStringLiteral("a"));
+        a.eingabedatum = QStringLiteral("20000312");
+        FixtureEntry b = entry(QStringLiteral("b"), QStringLiteral("b"));
+        b.eingabedatum = QStringLiteral("20051231");
+        FixtureEntry c = entry(QStringLiteral("c"), QStringLiteral("c"));
+        c.eingabedatum = QStringLiteral("1.1.99"); // not a stored date: ignored
+        return env.open({a, b, c});
+    }
+
+    static QString from(Form2* f) {
+        return f->txtEingabeVonTag->text() + "." + f->txtEingabeVonMonat->text() + "." +
+               f->txtEingabeVonJahr->text();
+    }
+    static QString to(Form2* f) {
+        return f->txtEingabeBisTag->text() + "." + f->txtEingabeBisMonat->text() + "." +
+               f->txtEingabeBisJahr->text();
+    }
+
+private slots:
+    void initTestCase() {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        InitGlobals();
+        QVERIFY(env.dir.isValid());
+    }
+    void cleanup() { cleanupCase(); }
+
+    void limits() {
+        ScriptedHost h;
+        Form2* f = open();
+        QCOMPARE(f->EingEinsteller.IMin, QStringLiteral("20000312"));
+        QCOMPARE(f->EingEinsteller.IMax, QStringLiteral("20261214"));
+        QCOMPARE(f->AendEinsteller.IMin, QStringLiteral("20000312"));
+        QCOMPARE(from(f), QStringLiteral("12.03.2000"));
+        QCOMPARE(to(f), QStringLiteral("14.12.2026"));
+        QCOMPARE(f->txtAenderungVonJahr->text(), QStringLiteral("2000"));
+        QCOMPARE(f->UpDowns[0]->Max(), 31); // March
+        QCOMPARE(f->UpDowns[2]->Min(), 1990);
+        QCOMPARE(f->UpDowns[2]->Max(), 2050);
+        // An empty database: both limits are today.
+        Forms::reset();
+        Form2* g = env.open({});
+        QCOMPARE(g->EingEinsteller.IMin, QStringLiteral("20261214"));
+        QCOMPARE(g->EingEinsteller.IMax, QStringLiteral("20261214"));
+        // No database: the setter is off, the fields are empty.
+        Forms::form1()->DBName.clear();
+        g->EingEinsteller.init();
+        g->SetzeEingabeDatum();
+        QCOMPARE(from(g), QStringLiteral(".."));
+        QCOMPARE(g->UpDowns[0]->Max(), 31);
+        g->txtEingabeVonTag->setText(QStringLiteral("5"));
+        QCOMPARE(g->txtEingabeVonTag->text(), QStringLiteral("5"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // One field typed; what the range reads afterwards (day.month.year of both ends).
+    void typed_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fromAfter");
+        QTest::addColumn<QString>("toAfter");
+        QTest::newRow("day padded") << "BisTag"
+                                    << "5"
+                                    << "12.03.2000"
+                                    << "05.12.2026";
+        QTest::newRow("day raised to the minimum") << "VonTag"
+                                                   << "0"
+                                                   << "12.03.2000"
+                                                   << "14.12.2026";
+        QTest::newRow("day after today lowered") << "BisTag"
+                                                 << "32"
+                                                 << "12.03.2000"
+                                                 << "14.12.2026";
+        QTest::newRow("month emptied in the first year") << "VonMonat"
+                                                         << ""
+                                                         << "12.03.2000"
+                                                         << "14.12.2026";
+        QTest::newRow("month 13 lowered at today") << "BisMonat"
+                                                   << "13"
+                                                   << "12.03.2000"
+                                                   << "14.12.2026";
+        QTest::newRow("month 13 kept before today's year") << "VonMonat"
+                                                           << "13"
+                                                           << "12.13.2000"
+                                                           << "14.12.2026";
+        QTest::newRow("from-year inside") << "VonJahr"
+                                          << "2001"
+                                          << "12.03.2001"
+                                          << "14.12.2026";
+        QTest::newRow("year before the minimum") << "VonJahr"
+                                                 << "1980"
+                                                 << "12.03.2000"
+                                                 << "14.12.2026";
+        QTest::newRow("to-year after today") << "BisJahr"
+                                             << "2099"
+                                             << "12.03.2000"
+                                             << "14.12.2026";
+        QTest::newRow("short year counts as text") << "VonJahr"
+                                                   << "99"
+                                                   << "12.03.2026"
+                                                   << "14.12.2026";
+        QTest::newRow("to-year before the minimum") << "BisJahr"
+                                                    << "1999"
+                                                    << "12.03.2000"
+                                                    << "14.12.2000";
+        QTest::newRow("letters pass as text") << "VonTag"
+                                              << "ab"
+                                              << "ab.03.2000"
+                                              << "14.12.2026";
+    }
+    void typed() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, fromAfter);
+        QFETCH(QString, toAfter);
+        ScriptedHost h;
+        Form2* f = open();
+        f->Changes = false;
+        auto* edit = f->findChild<QLineEdit*>(QStringLiteral("txtEingabe") + field);
+        QVERIFY(edit);
+        edit->setText(text);
+        QCOMPARE(from(f), fromAfter);
+        QCOMPARE(to(f), toAfter);
+        QVERIFY(!f->Changes);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // With equal years and months the from-day follows a to-day set before it; the to-date is
+    // never raised. 31 in a 30-day month stays as typed, but the day spinner stops at 30.
+    void fromNotAfterTo() {
+        ScriptedHost h;
+        Form2* f = open();
+        f->txtEingabeVonJahr->setText(QStringLiteral("2005"));
+        QCOMPARE(from(f), QStringLiteral("12.03.2005"));
+        f->txtEingabeBisJahr->setText(QStringLiteral("2003"));
+        QCOMPARE(from(f), QStringLiteral("12.03.2003"));
+        QCOMPARE(to(f), QStringLiteral("14.12.2003"));
+        f->txtEingabeBisMonat->setText(QStringLiteral("4"));
+        QCOMPARE(to(f), QStringLiteral("14.04.2003"));
+        QCOMPARE(f->UpDowns[3]->Max(), 30);
+        f->txtEingabeVonMonat->setText(QStringLiteral("04"));
+        f->txtEingabeVonTag->setText(QStringLiteral("20"));
+        QCOMPARE(from(f), QStringLiteral("14.04.2003"));
+        f->txtEingabeBisTag->setText(QStringLiteral("31"));
+        QCOMPARE(to(f), QStringLiteral("31.04.2003"));
+        f->txtEingabeBisMonat->setText(QStringLiteral("02"));
+        QCOMPARE(f->UpDowns[3]->Max(), 29);
+        QCOMPARE(from(f), QStringLiteral("14.02.2003"));
+        QCOMPARE(to(f), QStringLiteral("31.02.2003"));
+        // The spinner steps its field, which is then checked like a typed text.
+        f->UpDowns[0]->stepUp();
+        QCOMPARE(f->txtEingabeVonTag->text(), QStringLiteral("15"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // A month that is no number is reported by the day-maximum check; the maximum stays.
+    void monthNotANumber() {
+        ScriptedHost h;
+        Form2* f = open();
+        h.messageAnswers = {MsgAnswer::Ok};
+        f->txtAenderungBisMonat->setText(QStringLiteral("x"));
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(h.messages[0].style, MsgStyle::Critical);
+        QCOMPARE(f->txtAenderungBisMonat->text(), QStringLiteral("0x"));
+        QCOMPARE(f->UpDowns[9]->Max(), 31);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // The search reads the range: a from-date after the first entry leaves it out.
+    void searchUsesRange() {
+        ScriptedHost h;
+        Form2* f = open();
+        f->Command4_Click();
+        QCOMPARE(listedIds().size(), 3);
+        f->txtEingabeVonJahr->setText(QStringLiteral("2001"));
+        f->Command4_Click();
+        QCOMPARE(listedIds().size(), 1);
+        QCOMPARE(Forms::liste()->MSFlexGrid1->TextMatrix(1, ListCol::Spanisch), QStringLiteral("b"));
+        LXB_VERIFY_HOST(h);
+    }
+};
+
+LXB_REGISTER_TEST(TestDates);
+#include "tst_dates.moc"
