@@ -577,6 +577,10 @@ void ShowMainWindowAtStartUp() {
     QPointer<Form1> f = Forms::form1();
     f->StartUp();
     // The screen check may have ended the program and unloaded the window.
-    if (f && Forms::loaded<Form1>() == f.data())
+    if (f && Forms::loaded<Form1>() == f.data()) {
+        // First shown in the middle of the screen, where the start-up window stood.
+        const QRect area = host().screenWorkArea();
+        f->move(area.center() - f->rect().center());
         f->show();
+    }
 }
