@@ -70,6 +70,14 @@ QString CQuery::linksSql(int kind) {
     return QStringLiteral("SELECT IDV, ID FROM %1 ORDER BY rowid").arg(q(linkTable(kind).link));
 }
 
+QString CQuery::entryLinksSql(int kind) {
+    return QStringLiteral("SELECT ID FROM %1 WHERE IDV = ? ORDER BY rowid").arg(q(linkTable(kind).link));
+}
+
+QString CQuery::linkRowsSql(int kind) {
+    return QStringLiteral("SELECT coalesce(max(rowid), 0) FROM %1").arg(q(linkTable(kind).link));
+}
+
 QString CQuery::textsSql(int kind) {
     const LinkTable& t = linkTable(kind);
     return QStringLiteral("SELECT %1, %2 FROM %3").arg(q(t.key), q(t.field), q(t.texts));
@@ -182,15 +190,13 @@ QString CQuery::linkPart(int kind) const {
     if (kind == Referenzen) {
         for (qsizetype i = 0; i < values.size(); ++i)
             terms << QStringLiteral("r.\"Typ\" = ? COLLATE ") + QLatin1String(kNoCaseCollation);
-        return QStringLiteral(
-                   "EXISTS (SELECT 1 FROM \"Referenzen\" AS r WHERE r.\"von\" = Vokabular.ID AND (%1))")
+        return QStringLiteral("Vokabular.ID IN (SELECT r.\"von\" FROM \"Referenzen\" AS r WHERE %1)")
             .arg(terms.join(QStringLiteral(" OR ")));
     }
     const LinkTable& t = linkTable(kind);
     for (qsizetype i = 0; i < values.size(); ++i)
         terms << QStringLiteral("t.%1 = ? COLLATE ").arg(q(t.field)) + QLatin1String(kNoCaseCollation);
-    return QStringLiteral("EXISTS (SELECT 1 FROM %1 AS z JOIN %2 AS t ON t.%3 = z.ID WHERE z.IDV = "
-                          "Vokabular.ID AND (%4))")
+    return QStringLiteral("Vokabular.ID IN (SELECT z.IDV FROM %1 AS z JOIN %2 AS t ON t.%3 = z.ID WHERE %4)")
         .arg(q(t.link), q(t.texts), q(t.key), terms.join(QStringLiteral(" OR ")));
 }
 

@@ -14,8 +14,9 @@ class Database;
 // - the find criterion (InitQuery ... ExtendQueryString*, sections): conditions on the entry's own
 //   fields, joined by AND/OR as the callers say;
 // - the link criterion (RelInitQuery, RelInsert, RelCreateQueryString): per link kind with chosen
-//   values one EXISTS over its link rows; the values of one kind are alternatives, the kinds must
-//   all hold. An entry matching through several link rows is still one row of the result.
+//   values one "Vokabular.ID IN (entries linked to one of the values)"; the values of one kind are
+//   alternatives, the kinds must all hold. An entry matching through several link rows is still one row of
+//   the result.
 //
 // Typed patterns are compared by the engine's LIKE (the old pattern language, without case);
 // values chosen from value lists are compared literally, without case.
@@ -44,7 +45,7 @@ public:
     void StopSection();
 
     // ---- Link criterion.
-    QString QueryString;      // SQL condition: one EXISTS per kind with values, joined by AND
+    QString QueryString;      // SQL condition: one IN per kind with values, joined by AND
     QVariantList QueryValues; // values of QueryString's placeholders
 
     void RelInitQuery();
@@ -53,7 +54,9 @@ public:
     void RelInsert(const QString& str, const QString& mode);
     // Writes QueryString and QueryValues from the values inserted. Returns "".
     QString RelCreateQueryString();
-    // The EXISTS condition of one kind, or "" when it has no values.
+    // The condition of one kind, or "" when it has no values. An uncorrelated IN rather than a
+    // correlated EXISTS: the engine reads the few linked entries by key instead of probing the
+    // links of every entry.
     QString insertBereichPart() const;
     QString insertGrammatikalischPart() const;
     QString insertFunktionalPart() const;
@@ -90,6 +93,10 @@ public:
     static QString linksSql(int kind);
     // Every text of the kind as (key, text).
     static QString textsSql(int kind);
+    // The text numbers of one entry's links of the kind in link order (one bound value: the entry).
+    static QString entryLinksSql(int kind);
+    // About the number of link rows of the kind (their largest row number), cheap to ask.
+    static QString linkRowsSql(int kind);
 
 private:
     QString column(const QString& tbl, const QString& fld) const;

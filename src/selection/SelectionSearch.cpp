@@ -35,22 +35,26 @@ QString tr(const char* text) {
 }
 
 // The multi-value cells of one kind for the entries found. The texts are read once (each trimmed
-// and cut once), the links of the entries as pairs of numbers in link order; entries are then
-// asked for in ascending ID order.
+// and cut once). The links come either all at once, as pairs of numbers in link order sorted by
+// entry (one scan, cheaper when many entries were found), or entry by entry through the link
+// table's entry index (cheaper when few were found). Entries are asked for in ascending ID order.
 class LinkCells {
 public:
-    void read(Database& db, int kind) {
+    void read(Database& db, int kind, bool perEntry) {
         m_maxLen = CQuery::maxLen(kind);
         db.forEachRow(CQuery::textsSql(kind), {}, [this](const Database::Row& row) {
             const QString stored = row.text(1);
             m_texts.insert(row.integer(0), Text{stored.isEmpty(), CutToLength(extract(stored), m_maxLen)});
             return true;
         });
+        if (perEntry) {
+            m_db = &db;
+            m_entrySql = CQuery::entryLinksSql(kind);
+            return;
+        }
         // Every link: one scan of two numbers costs less than finding the entries' links again.
         db.forEachRow(CQuery::linksSql(kind), {}, [this](const Database::Row& row) {
-            const auto it = m_texts.constFind(row.integer(1));
-            if (it != m_texts.cend()) // a link whose text row is gone shows nothing
-                m_links.push_back({row.integer(0), &*it});
+            addLink(row.integer(0), row.integer(1));
             return true;
         });
         // By entry, keeping the link order within an entry.
@@ -58,6 +62,14 @@ public:
                          [](const Link& a, const Link& b) { return a.entry < b.entry; });
     }
     QString cellOf(qint64 id) {
+        if (m_db) {
+            m_links.clear();
+            m_next = 0;
+            m_db->forEachRow(m_entrySql, {id}, [&](const Database::Row& row) {
+                addLink(id, row.integer(0));
+                return true;
+            });
+        }
         while (m_next < m_links.size() && m_links[m_next].entry < id)
             ++m_next;
         QString cell;
@@ -81,7 +93,15 @@ private:
         qint64 entry;
         const Text* text;
     };
+    void addLink(qint64 entry, qint64 text) {
+        const auto it = m_texts.constFind(text);
+        if (it != m_texts.cend()) // a link whose text row is gone shows nothing
+            m_links.push_back({entry, &*it});
+    }
+
     int m_maxLen = 0;
+    Database* m_db = nullptr; // set when the links are read entry by entry
+    QString m_entrySql;
     QHash<qint64, Text> m_texts;
     std::vector<Link> m_links;
     size_t m_next = 0;
@@ -139,12 +159,19 @@ QStringList partFieldNames(const Form1* f) {
             f->lang2_prefix, f->lang2_main, f->lang2_suffix, f->lang2_comment};
 }
 
+// True when the links of count entries are cheaper to look up entry by entry than to read in one
+// scan of the link table: an indexed look-up costs about as much as scanning a dozen link rows.
+bool fewFound(Database& db, int kind, int count) {
+    const qint64 linkRows = db.scalar(CQuery::linkRowsSql(kind)).toLongLong();
+    return qint64(count) * 12 < linkRows;
+}
+
 // Writes the entries of the query into the grid (which the caller has emptied); returns the rows.
 int fillList(Database& db, const CQuery& q, const QStringList& parts, int count, SearchProgress& progress) {
     const QVariantList values = q.whereValues();
     std::array<LinkCells, 3> links;
     for (int k = 0; k < 3; ++k)
-        links[size_t(k)].read(db, k);
+        links[size_t(k)].read(db, k, fewFound(db, k, count));
 
     const QString columns =
         QStringLiteral("Vokabular.ID, ") + parts.join(QStringLiteral(", ")) +
