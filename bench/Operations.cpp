@@ -12,5 +12,7 @@ std::vector<BenchOperation> allOperations(BenchContext& ctx) {
         // The selection's search: everything, then a typed pattern (group search).
         searchAllOperation(ctx),
         searchPatternOperation(ctx),
+        // An older-format file of the same vocabulary converted into a new file.
+        convertOperation(ctx),
     };
 }

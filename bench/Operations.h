@@ -17,6 +17,7 @@ BenchOperation rssOperation(BenchContext& ctx);          // RssOperation.cpp
 
 BenchOperation searchAllOperation(BenchContext& ctx);     // SearchAllOperation.cpp
 BenchOperation searchPatternOperation(BenchContext& ctx); // SearchPatternOperation.cpp
+BenchOperation convertOperation(BenchContext& ctx);       // ConvertOperation.cpp
 
 // Every operation in the order they run.
 std::vector<BenchOperation> allOperations(BenchContext& ctx);
