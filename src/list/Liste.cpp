@@ -17,6 +17,8 @@
 #include "shell/Expression.h"
 #include "shell/Form1.h"
 #include "shell/Global.h"
+#include "shell/Help.h"
+#include "shell/Printing.h"
 #include "shell/Messages.h"
 #include "shell/Progress.h"
 #include "shell/ValueLists.h"
@@ -74,6 +76,7 @@ QAction* makeAction(QMenu* menu, const char* name, const QString& text, const QK
 
 Liste::Liste() {
     setObjectName(QStringLiteral("Liste"));
+    Help::installHelpKey(this, Help::TopicList);
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
@@ -1049,7 +1052,7 @@ void Liste::mnSonderzeichen_Click() {
 }
 
 void Liste::mnDrucken_Click() {
-    // Printing the list is not part of the program yet.
+    Datei_Drucken_Click();
 }
 
 void Liste::mnReferenzen_Click() {

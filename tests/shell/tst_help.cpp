@@ -1,5 +1,8 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
+#include "list/Liste.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/SprachenEingabe.h"
 
 #include "platform/AppPaths.h"
 #include "shell/Form1.h"
@@ -158,6 +161,39 @@ private slots:
         HelpViewer* v = Forms::loaded<HelpViewer>();
         QVERIFY(v);
         QCOMPARE(v->currentPage(), QStringLiteral("specialchars.html"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // F1 in the program's windows that show "Help: F1" opens the window's own page; in the list
+    // the key reaches the window while the grid has the focus.
+    void helpKeyOfTheWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("main window") << "Form1"
+                                     << "main.html";
+        QTest::newRow("language dialog") << "SprachenEingabe"
+                                         << "languages.html";
+        QTest::newRow("vocabulary list") << "Liste"
+                                         << "list.html";
+    }
+    void helpKeyOfTheWindows() {
+        QFETCH(QString, window);
+        QFETCH(QString, page);
+        Forms::form1()->HelpFile = helpFile(true);
+        ScriptedHost h;
+        QWidget* w = window == "Form1"             ? static_cast<QWidget*>(Forms::form1())
+                     : window == "SprachenEingabe" ? static_cast<QWidget*>(Forms::sprachenEingabe())
+                                                   : static_cast<QWidget*>(Forms::liste());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* target = window == "Liste" ? static_cast<QWidget*>(Forms::liste()->MSFlexGrid1) : w;
+        if (window == "Liste")
+            target->setFocus();
+        QTest::keyClick(target, Qt::Key_F1);
+        HelpViewer* v = Forms::loaded<HelpViewer>();
+        QVERIFY(v);
+        QCOMPARE(v->currentPage(), page);
+        w->hide();
         LXB_VERIFY_HOST(h);
     }
 

@@ -348,12 +348,15 @@ private slots:
     void declinedPrintsNothing_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("dialogShown");
-        QTest::newRow("No at the question") << MsgAnswer::No << false;
-        QTest::newRow("Cancel in the dialog") << MsgAnswer::Yes << true;
+        QTest::addColumn<bool>("fromList"); // the list's File > Print instead of the main window's
+        QTest::newRow("No at the question") << MsgAnswer::No << false << false;
+        QTest::newRow("Cancel in the dialog") << MsgAnswer::Yes << true << false;
+        QTest::newRow("list's menu, Cancel in the dialog") << MsgAnswer::Yes << true << true;
     }
     void declinedPrintsNothing() {
         QFETCH(int, answer);
         QFETCH(bool, dialogShown);
+        QFETCH(bool, fromList);
         ScriptedHost h;
         PrintScene s(numberedRows(3), Order::Shuffle);
         s.t->Position = 2;
@@ -365,7 +368,10 @@ private slots:
         h.messageAnswers.push_back(answer);
         if (dialogShown)
             h.printerAnswers.push_back(false);
-        Datei_Drucken_Click();
+        if (fromList)
+            Forms::liste()->mnDrucken->trigger();
+        else
+            Datei_Drucken_Click();
         LXB_VERIFY_HOST(h);
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(log.surfacesMade, 0);
