@@ -14,5 +14,7 @@ std::vector<BenchOperation> allOperations(BenchContext& ctx) {
         searchPatternOperation(ctx),
         // An older-format file of the same vocabulary converted into a new file.
         convertOperation(ctx),
+        // The list's Apply of 10,000 changed rows.
+        applyOperation(ctx),
     };
 }

@@ -18,6 +18,7 @@ BenchOperation rssOperation(BenchContext& ctx);          // RssOperation.cpp
 BenchOperation searchAllOperation(BenchContext& ctx);     // SearchAllOperation.cpp
 BenchOperation searchPatternOperation(BenchContext& ctx); // SearchPatternOperation.cpp
 BenchOperation convertOperation(BenchContext& ctx);       // ConvertOperation.cpp
+BenchOperation applyOperation(BenchContext& ctx);         // ApplyOperation.cpp
 
 // Every operation in the order they run.
 std::vector<BenchOperation> allOperations(BenchContext& ctx);
