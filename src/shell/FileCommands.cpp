@@ -108,6 +108,23 @@ bool Form1::openRecordsetsAndCheck() {
     return true;
 }
 
+// The last steps that Open and Sample share: read the languages, open the recordsets, then
+// refresh; a file that fails here is closed and forgotten.
+void Form1::takeOpenedDatabase() {
+    const bool ok = guarded(HandlerMode::Leave, [&] {
+        if (!SetLanguageSettings()) {
+            notALanguageDatabase();
+            return;
+        }
+        openRecordsetsAndCheck();
+    });
+    if (!ok)
+        dropDatabase(true);
+    if (DBName.isEmpty())
+        return;
+    finishOpen();
+}
+
 void Form1::finishOpen() {
     // Reported unless already reported; each step goes on with the next.
     auto step = [](auto&& f) { guarded(HandlerMode::Continue, f); };
@@ -233,20 +250,8 @@ void Form1::Datei_Open_Click() {
         dropDatabase(true);
         return;
     }
-    // O4: languages and recordsets.
-    ok = guarded(HandlerMode::Leave, [&] {
-        if (!SetLanguageSettings()) {
-            notALanguageDatabase();
-            return;
-        }
-        openRecordsetsAndCheck();
-    });
-    if (!ok)
-        dropDatabase(true);
-    if (DBName.isEmpty())
-        return;
-    // O5.
-    finishOpen();
+    // O4 and O5.
+    takeOpenedDatabase();
 }
 
 // ---- New
@@ -424,20 +429,8 @@ void Form1::OeffneBeispielDB() {
         dropDatabase(true);
         return;
     }
-    // S3.
-    const bool ok = guarded(HandlerMode::Leave, [&] {
-        if (!SetLanguageSettings()) {
-            notALanguageDatabase();
-            return;
-        }
-        openRecordsetsAndCheck();
-    });
-    if (!ok)
-        dropDatabase(true);
-    if (DBName.isEmpty())
-        return;
-    // S4.
-    finishOpen();
+    // S3 and S4.
+    takeOpenedDatabase();
 }
 
 // ---- Quit

@@ -160,6 +160,8 @@ private:
     // (reported; the database is then forgotten).
     bool openRecordsetsAndCheck();
     // Remembers the file, refreshes and resets the selection window (end of open and sample).
+    // Languages, recordsets and refresh of a file just opened (the shared end of open and sample).
+    void takeOpenedDatabase();
     void finishOpen();
     // Runs the conversion of the open old-format file; true with the new file's path.
     bool runConverter(QString& newFile);
