@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class Database;
@@ -117,8 +118,12 @@ private:
     Database& db();
     qint64 lookupText(Recordset& rsTabelle, const QString& att);
     void setPartFieldNames(const QString& prefix1, const QString& prefix2);
+    // The SQL text of one kind of statement on one table, built once: Apply runs the same few
+    // statements for every row, and quoting the names each time costs more than the writes.
+    const QString& sqlFor(const char* kind, const QString& table, const std::function<QString()>& build);
 
     bool m_lookupActive = false;
     // Per text table: folded text -> smallest key with that text.
     QHash<QString, QHash<QString, qint64>> m_textKeys;
+    QHash<QString, QString> m_sql;
 };

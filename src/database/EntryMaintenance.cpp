@@ -95,9 +95,21 @@ bool CDBHandler::SchreibeArrayToDB(const QString& str, Recordset& rsTabelle, Rec
     }
 }
 
+const QString& CDBHandler::sqlFor(const char* kind, const QString& table,
+                                  const std::function<QString()>& build) {
+    const QString key = QLatin1String(kind) + QLatin1Char('\x1f') + table;
+    auto it = m_sql.find(key);
+    if (it == m_sql.end())
+        it = m_sql.insert(key, build());
+    return *it;
+}
+
 bool CDBHandler::EntferneAllArraysForCurrent(Recordset& rsTabelle_Zwischen, Recordset& rsVok) {
-    deleteWhere(db(), tableOf(rsTabelle_Zwischen),
-                q(rsTabelle_Zwischen.fieldName(0)) + QStringLiteral(" = ?"), {entryIdOf(rsVok)});
+    const QString table = tableOf(rsTabelle_Zwischen);
+    deleteWhere(
+        db(), table,
+        sqlFor("unlink", table, [&] { return q(rsTabelle_Zwischen.fieldName(0)) + QStringLiteral(" = ?"); }),
+        {entryIdOf(rsVok)});
     return true;
 }
 
@@ -129,11 +141,16 @@ qint64 CDBHandler::lookupText(Recordset& rsTabelle, const QString& att) {
     const qint64 k = it->value(folded, -1);
     // A key from the map must still hold this text: a rolled-back text frees its key, and the
     // next text added may get the same one.
-    if (k >= 0 &&
-        !db().scalar(QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1 WHERE %2 = ? AND %3 = ? COLLATE %4)")
-                         .arg(q(table), q(key), q(text), QLatin1String(kNoCaseCollation)),
-                     {k, att})
-             .toBool()) {
+    if (k >= 0 && !db().scalar(sqlFor("holds", table,
+                                      [&] {
+                                          return QStringLiteral(
+                                                     "SELECT EXISTS(SELECT 1 FROM %1 WHERE %2 = ? AND %3 = ? "
+                                                     "COLLATE %4)")
+                                              .arg(q(table), q(key), q(text),
+                                                   QLatin1String(kNoCaseCollation));
+                                      }),
+                               {k, att})
+                       .toBool()) {
         it->remove(folded);
         m_lookupActive = false;
         const qint64 fresh = lookupText(rsTabelle, att);
@@ -157,9 +174,13 @@ void CDBHandler::SchreibeArrayItemToDB(const QString& att, Recordset& rsTabelle,
         if (auto it = m_textKeys.find(rsTabelle.tableName()); m_lookupActive && it != m_textKeys.end())
             it->insert(jetFold(att), key);
     }
-    d.exec(QStringLiteral("INSERT INTO %1(%2, %3) VALUES(?, ?)")
-               .arg(q(tableOf(rsTabelle_Zwischen)), q(rsTabelle_Zwischen.fieldName(0)),
-                    q(rsTabelle_Zwischen.fieldName(1))),
+    const QString links = tableOf(rsTabelle_Zwischen);
+    d.exec(sqlFor("link", links,
+                  [&] {
+                      return QStringLiteral("INSERT INTO %1(%2, %3) VALUES(?, ?)")
+                          .arg(q(links), q(rsTabelle_Zwischen.fieldName(0)),
+                               q(rsTabelle_Zwischen.fieldName(1)));
+                  }),
            {entryIdOf(rsVok), key});
 }
 

@@ -87,11 +87,18 @@ int ApplyChanges::rowOfId(qint32 id) {
     if (!m_rowMapBuilt) {
         // The first row whose ID cell holds the ID; one pass instead of a walk per changed row.
         m_rowOfId.clear();
-        for (int r = rows.rowCount() - 1; r >= 1; --r)
-            m_rowOfId.insert(rows.cell(r, ListCol::ID), r); // the topmost row wins
+        m_rowOfId.reserve(rows.rowCount());
+        for (int r = rows.rowCount() - 1; r >= 1; --r) {
+            // Only a cell that is exactly the number's decimal text names the entry.
+            const QString cell = rows.cell(r, ListCol::ID);
+            bool ok = false;
+            const qint32 v = cell.toInt(&ok);
+            if (ok && cell == QString::number(v))
+                m_rowOfId.insert(v, r); // the topmost row wins
+        }
         m_rowMapBuilt = true;
     }
-    return m_rowOfId.value(QString::number(id), -1);
+    return m_rowOfId.value(id, -1);
 }
 
 bool ApplyChanges::writeRow(const std::function<void()>& body) {

@@ -109,7 +109,7 @@ private:
     ListRows& rows;
     QDate today;
     QVector<CellChange> m_cells; // grid cells written during the command, in order
-    QHash<QString, int> m_rowOfId;
+    QHash<qint32, int> m_rowOfId;
     bool m_rowMapBuilt = false;
     int m_written = 0;
     // Area and attribute texts looked up in a map for the whole command. A failed row's rollback

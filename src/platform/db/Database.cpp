@@ -355,11 +355,15 @@ void Database::Impl::bumpTable(const QString& lowerName) {
 }
 
 void Database::Impl::execSimple(const char* sql) {
-    ensureOpen();
-    char* err = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-    sqlite3_free(err);
-    if (rc != SQLITE_OK)
+    // Through the statement cache: the savepoints of a long Apply would otherwise parse the same
+    // few statements for every row.
+    bool owned = false;
+    sqlite3_stmt* st = cached(QString::fromLatin1(sql), owned);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    release(st, owned);
+    if (rc != SQLITE_DONE)
         fail(rc);
 }
 
@@ -429,8 +433,8 @@ std::unique_ptr<Database> Database::open(const QString& path, bool readOnly) {
     Impl& d = *result->d;
     d.path = abs;
     // The program uses a connection from one thread only, so SQLite's per-call mutex is not needed.
-    const int flags =
-        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_EXRESCODE |
+                      SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(QFile::encodeName(abs).constData(), &d.db, flags, nullptr);
     if (rc != SQLITE_OK) {
         LxbError e = (rc & 0xff) == SQLITE_CANTOPEN ? cannotOpen(abs) : fromSqlite(d.db, rc, abs);

@@ -1065,12 +1065,13 @@ void Recordset::AddNew() {
     if (alias >= 0) {
         Database::Impl& db = *d->db;
         const auto scalar = [&](const QString& sql, const QVariantList& values) {
-            sqlite3_stmt* st = db.prepare(sql);
+            bool owned = false;
+            sqlite3_stmt* st = db.cached(sql, owned);
             dbi::bindValues(db.db, st, values);
             const int rc = sqlite3_step(st);
             const qint64 v = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
             const int changes = rc == SQLITE_DONE ? sqlite3_changes(db.db) : 0;
-            sqlite3_finalize(st);
+            db.release(st, owned);
             if (rc != SQLITE_ROW && rc != SQLITE_DONE)
                 db.fail(rc);
             return rc == SQLITE_ROW ? v : qint64(changes);
@@ -1153,11 +1154,12 @@ void afterOwnWrite(RsImpl& r, CacheState before) {
     r.rowLoaded = false;
 }
 
-sqlite3_stmt* writeStatement(RsImpl& r, const QString& cacheKey, const QString& sql) {
+// The statement for one set of written fields; the SQL text is built only the first time.
+sqlite3_stmt* writeStatement(RsImpl& r, const QString& cacheKey, const std::function<QString()>& sql) {
     auto it = r.updates.constFind(cacheKey);
     if (it != r.updates.constEnd())
         return it.value();
-    sqlite3_stmt* st = r.db->prepare(sql, true);
+    sqlite3_stmt* st = r.db->prepare(sql(), true);
     r.updates.insert(cacheKey, st);
     return st;
 }
@@ -1172,31 +1174,38 @@ void Recordset::Update() {
     if (d->db->readOnly)
         throw readOnly();
     RsImpl& r = *d;
-    QStringList cols;
     QString cacheKey = r.editMode == EditAdd ? QStringLiteral("I") : QStringLiteral("U");
     QVariantList values;
     for (int i = 0; i < int(r.fields.size()); ++i) {
         if (!r.dirty[size_t(i)])
             continue;
-        cols << Database::quoteName(columnOfField(r, i));
         cacheKey += QLatin1Char(',') + QString::number(i);
         values << r.buffer[i];
     }
+    // The quoted names of the written columns, needed only when the statement is not cached yet.
+    const auto columns = [&r] {
+        QStringList cols;
+        for (int i = 0; i < int(r.fields.size()); ++i)
+            if (r.dirty[size_t(i)])
+                cols << Database::quoteName(columnOfField(r, i));
+        return cols;
+    };
     const dbi::TableInfo& t = *r.table;
     if (r.editMode == EditInProgress) {
         const qint64 rowid = rowidOfCurrent(r);
-        if (cols.isEmpty()) {
+        if (values.isEmpty()) {
             cancelEdit(r);
             r.hasLastModified = true;
             r.lastModified = rowid;
             return;
         }
-        QStringList sets;
-        for (const QString& c : std::as_const(cols))
-            sets << c + QStringLiteral("=?");
-        sqlite3_stmt* st = writeStatement(r, cacheKey,
-                                          QStringLiteral("UPDATE %1 SET %2 WHERE %3=?")
-                                              .arg(t.quotedName, sets.join(QLatin1Char(',')), t.rowidExpr));
+        sqlite3_stmt* st = writeStatement(r, cacheKey, [&] {
+            QStringList sets;
+            for (const QString& c : columns())
+                sets << c + QStringLiteral("=?");
+            return QStringLiteral("UPDATE %1 SET %2 WHERE %3=?")
+                .arg(t.quotedName, sets.join(QLatin1Char(',')), t.rowidExpr);
+        });
         dbi::bindValues(r.db->db, st, values);
         sqlite3_bind_int64(st, int(values.size()) + 1, rowid);
         const CacheState cs = cacheState(r);
@@ -1232,12 +1241,14 @@ void Recordset::Update() {
     }
 
     // AddNew
-    const QString sql = cols.isEmpty()
-                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(t.quotedName)
-                            : QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
-                                  .arg(t.quotedName, cols.join(QLatin1Char(',')),
-                                       QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-    sqlite3_stmt* st = writeStatement(r, cacheKey, sql);
+    sqlite3_stmt* st = writeStatement(r, cacheKey, [&] {
+        const QStringList cols = columns();
+        return cols.isEmpty()
+                   ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(t.quotedName)
+                   : QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
+                         .arg(t.quotedName, cols.join(QLatin1Char(',')),
+                              QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    });
     dbi::bindValues(r.db->db, st, values);
     const CacheState cs = cacheState(r);
     const int rc = sqlite3_step(st);
@@ -1276,8 +1287,9 @@ void Recordset::Delete() {
     cancelEdit(r);
     const dbi::TableInfo& t = *r.table;
     const qint64 rowid = rowidOfCurrent(r);
-    sqlite3_stmt* st = writeStatement(
-        r, QStringLiteral("D"), QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(t.quotedName, t.rowidExpr));
+    sqlite3_stmt* st = writeStatement(r, QStringLiteral("D"), [&] {
+        return QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(t.quotedName, t.rowidExpr);
+    });
     sqlite3_bind_int64(st, 1, rowid);
     CacheState cs = cacheState(r);
     const int rc = sqlite3_step(st);
