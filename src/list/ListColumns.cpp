@@ -1,9 +1,11 @@
 #include "ListColumns.h"
 
 #include "platform/Settings.h"
+#include "platform/grid/FlexGrid.h"
 #include "shell/Global.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 QString listHeader(int col) {
     switch (col) {
@@ -45,6 +47,16 @@ double listWidthFactor(int col) {
     default:
         return col >= ListCol::Wortart && col <= ListCol::Score ? 1.0 : 0.0;
     }
+}
+
+int listUnitWidth(const std::function<int(const QString&)>& textPx) {
+    constexpr int kPaddingPx = 16; // the header's margins and its sort arrow's room
+    int widest = 0;
+    for (int c = ListCol::Wortart; c <= ListCol::Score; ++c)
+        if (listWidthFactor(c) == 1.0)
+            widest = std::max(widest, textPx(listHeader(c)) + kPaddingPx);
+    return std::clamp(widest * FlexGrid::TwipsPerPixel, FlexGrid::DefaultColWidth,
+                      2 * FlexGrid::DefaultColWidth);
 }
 
 namespace ColumnVisibility {

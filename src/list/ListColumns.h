@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 // The 24 columns of one row of the vocabulary list (Listenzeile). Column 0 carries the row marker,
 // column 1 the entry ID ("*" for a row not yet stored); the others are named by the list's public
@@ -43,6 +44,11 @@ QString listHeader(int col);
 // 0 for the ID and the hidden key columns, 2 for the expressions, the area, the sample phrase and
 // the additional information, 1 for the rest.
 double listWidthFactor(int col);
+
+// The list's W in twips: wide enough for the widest header of the one-unit columns (textPx gives a
+// text's width in pixels in the header font), but never below the grid's standard width nor above
+// twice that, so that the default columns still fit a common screen.
+int listUnitWidth(const std::function<int(const QString&)>& textPx);
 
 // The ten columns that the user shows or hides. Each has its check box in the options window, its
 // key in the settings section "List" with a default, and its entry in the list's Columns menu.

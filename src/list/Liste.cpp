@@ -33,6 +33,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -344,17 +345,14 @@ void Liste::Form_Load() {
     step([&] { SplashProgress(65); });
     step([&] {
         FlexGrid& g = *MSFlexGrid1;
-        g.setColWidth(0, int(std::lround(g.ColWidth(0) / 3.0)));
+        const QFontMetrics fm(g.font());
+        UnitWidth = listUnitWidth([&](const QString& t) { return fm.horizontalAdvance(t); });
         g.setColAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     });
     step([&] {
         FlexGrid& g = *MSFlexGrid1;
-        g.setColWidth(txtSpanisch, g.ColWidth(txtSpanisch) * 2);
-        for (int c : {txtDeutsch, txtBeispielsatz, txtZusatzinfo, txtBereich})
-            g.setColWidth(c, g.ColWidth(txtSpanisch));
-        g.setColWidth(ListCol::ID, 0);
-        for (int c = ListCol::Spanisch_Prefix; c < ListCol::Count; ++c)
-            g.setColWidth(c, 0);
+        for (int c = 0; c < ListCol::Count; ++c)
+            g.setColWidth(c, int(std::lround(UnitWidth * listWidthFactor(c))));
     });
     step([&] {
         SaveColWidths();

@@ -47,6 +47,8 @@ public:
 
     // Widths of columns 2..13 at load (twips); a column shown again returns to its width here.
     std::array<int, 12> SavedWidths{};
+    // W, the unit of the column widths at load (twips): fits the headers of the one-unit columns.
+    int UnitWidth = 960;
     bool FirstAdjust = true;
     int GridLeft = 0;
 

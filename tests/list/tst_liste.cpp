@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,8 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace listtest;
 
@@ -81,6 +82,13 @@ class TestListe : public QObject {
         QWidget* w = g.childAt(p);
         QVERIFY(w);
         QTest::mouseClick(w, b, {}, w->mapFrom(&g, p));
+    }
+
+    // The offscreen screen is 800 pixels wide: narrows the shown data columns so that all fit on it.
+    static void narrowShownColumns(FlexGrid& g) {
+        for (int c = ListCol::Spanisch; c < g.Cols(); ++c)
+            if (g.ColWidth(c) > 0)
+                g.setColWidth(c, 900);
     }
 
     static void showList(Liste* l) {
@@ -151,8 +159,13 @@ private slots:
         for (int c : {0, 1, 14, 15, 20, 23})
             QCOMPARE(g.TextMatrix(0, c), QString());
 
-        // Widths with W = 960 twips; the default settings hide 6, 8, 9 and 13.
-        const int W = 960;
+        // W fits the headers of the one-unit columns, within one and two standard widths; the
+        // default settings hide 6, 8, 9 and 13.
+        const int W = l->UnitWidth;
+        QVERIFY(W >= FlexGrid::DefaultColWidth && W <= 2 * FlexGrid::DefaultColWidth);
+        const QFontMetrics fm(g.font());
+        if (W < 2 * FlexGrid::DefaultColWidth)
+            QVERIFY(fm.horizontalAdvance(QStringLiteral("Grammar Attributes")) < W / FlexGrid::TwipsPerPixel);
         QVERIFY(qAbs(g.ColWidth(0) - W / 3) <= FlexGrid::TwipsPerPixel);
         const int expected[24] = {-1, 0, 2 * W, 2 * W, W, W, 0, 2 * W, 0, 0, W, W,
                                   W,  0, 0,     0,     0, 0, 0, 0,     0, 0, 0, 0};
@@ -254,8 +267,8 @@ private slots:
         // A shown column that the user resized returns to its width at load.
         g.setColWidth(ListCol::Wortart, 3000);
         area->trigger();
-        QCOMPARE(g.ColWidth(ListCol::Bereich), 1920);
-        QCOMPARE(g.ColWidth(ListCol::Wortart), 960);
+        QCOMPARE(g.ColWidth(ListCol::Bereich), 2 * l->UnitWidth);
+        QCOMPARE(g.ColWidth(ListCol::Wortart), l->UnitWidth);
         QVERIFY(area->isChecked());
 
         // Hidden optional columns survive a restart.
@@ -263,7 +276,7 @@ private slots:
         l->columnEntry(ListCol::Quelle)->trigger();
         Forms::reset();
         l = openList({entry("a", "b")});
-        QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Score), 960);
+        QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Score), l->UnitWidth);
         QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Quelle), 0);
         QVERIFY(l->columnEntry(ListCol::Score)->isChecked());
         QVERIFY(!l->columnEntry(ListCol::Quelle)->isChecked());
@@ -281,7 +294,7 @@ private slots:
         QCOMPARE(o->chkZusatzinfo->checkState(), Qt::PartiallyChecked);
         QCOMPARE(o->chkWortart->checkState(), Qt::Unchecked);
         // A greyed box counts as shown; junk as hidden.
-        QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Zusatzinfo), 1920);
+        QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Zusatzinfo), 2 * l->UnitWidth);
         QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Wortart), 0);
         QCOMPARE(o->chkScore->text(), QStringLiteral("Error Score"));
         QCOMPARE(o->tbsOptions->tabText(3), QStringLiteral("List: Columns"));
@@ -297,7 +310,7 @@ private slots:
         o->chkScore->setChecked(true);
         o->chkBereich->setChecked(false);
         QTest::mouseClick(o->cmdApply, Qt::LeftButton);
-        QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Score), 960);
+        QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Score), l->UnitWidth);
         QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Bereich), 0);
         QCOMPARE(GetSetting(AppName, "List", "Score"), QStringLiteral("1"));
         QCOMPARE(GetSetting(AppName, "List", "Wortart"), QStringLiteral("0"));
@@ -370,7 +383,8 @@ private slots:
         // Room for the columns pressed below: show the score, hide three wide ones.
         for (int c : {ListCol::Score, ListCol::Wortart, ListCol::GrammatikalischeAttribute, ListCol::Bereich})
             l->columnEntry(c)->trigger();
-        QCOMPARE(g.ColWidth(ListCol::Score), 960);
+        QCOMPARE(g.ColWidth(ListCol::Score), l->UnitWidth);
+        narrowShownColumns(g);
         g.setTopRow(20);
         g.setRow(21);
         l->SetzeMarke();
@@ -446,6 +460,7 @@ private slots:
         showList(l);
         FlexGrid& g = *l->MSFlexGrid1;
         l->columnEntry(ListCol::Wortart)->trigger(); // 5 lies right of a hidden column
+        narrowShownColumns(g);
         auto moveTo = [&](int r, int c) {
             const QPoint p = g.cellRect(r, c).center();
             QWidget* w = g.childAt(p);
