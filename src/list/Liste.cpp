@@ -15,6 +15,7 @@
 #include "selection/Form2.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Expression.h"
+#include "shell/FontHelp.h"
 #include "shell/Form1.h"
 #include "shell/Global.h"
 #include "shell/Help.h"
@@ -159,6 +160,30 @@ Liste::Liste() {
     connect(MSFlexGrid1, &FlexGrid::MouseDown, this, &Liste::MSFlexGrid1_MouseDown);
     connect(MSFlexGrid1, &FlexGrid::MouseMove, this, &Liste::MSFlexGrid1_MouseMove);
     ActivationService::onActivate(this, [this] { Form_Activate(); });
+
+    // Cell editing (ListeEditing.cpp): the grid's events, the editors' keys and the combos' length.
+    connect(MSFlexGrid1, &FlexGrid::MouseDown, this, [this] { m_pressRow = MSFlexGrid1->MouseRow(); });
+    connect(MSFlexGrid1, &FlexGrid::MouseUp, this, &Liste::MSFlexGrid1_MouseUp);
+    connect(MSFlexGrid1, &FlexGrid::Click, this, &Liste::MSFlexGrid1_Click);
+    connect(MSFlexGrid1, &FlexGrid::GotFocus, this, &Liste::MSFlexGrid1_GotFocus);
+    connect(MSFlexGrid1, &FlexGrid::KeyDown, this, &Liste::MSFlexGrid1_KeyDown);
+    connect(MSFlexGrid1, &FlexGrid::KeyPress, this, &Liste::MSFlexGrid1_KeyPress);
+    connect(MSFlexGrid1, &FlexGrid::KeyUp, this, &Liste::MSFlexGrid1_KeyUp);
+    connect(MSFlexGrid1, &FlexGrid::LeaveCell, this, &Liste::MSFlexGrid1_LeaveCell);
+    connect(MSFlexGrid1, &FlexGrid::Scroll, this, &Liste::MSFlexGrid1_Scroll);
+    txtEdit->installEventFilter(this);
+    for (QComboBox* box : {WortartBox, QuelleBox, BereichBox})
+        box->installEventFilter(this); // an editable combo keeps the focus itself, not its line edit
+    txtEdit->setFrame(false);
+    for (QComboBox* box : {WortartBox, QuelleBox}) {
+        box->setFrame(false);
+        box->setCompleter(nullptr); // its completion would change the case of what is typed
+    }
+    connect(WortartBox, &QComboBox::editTextChanged, this,
+            [this] { comboTextChanged(WortartBox, MaxLenWortart); });
+    connect(QuelleBox, &QComboBox::editTextChanged, this,
+            [this] { comboTextChanged(QuelleBox, MaxLenQuelle); });
+    ActivationService::onDeactivate(this, [this] { Form_Deactivate(); });
 
     popupMenu = [](QMenu* menu, const QPoint& pos) { return menu->exec(pos); };
 
@@ -1020,6 +1045,7 @@ void Liste::AusdruckDialogOK(const QString& txtPrefix, const QString& txtMain, c
 void Liste::mnSuchen_Click() {
     if (MSFlexGrid1->Rows() == 1)
         return;
+    closeCellEditor();
     frmSuchen::zeige(QStringLiteral("Liste"));
 }
 
@@ -1046,7 +1072,7 @@ void Liste::mnOptionen_Click() {
 }
 
 void Liste::mnSonderzeichen_Click() {
-    // The special-characters pad is not part of the program yet.
+    FontHelp::zeige();
 }
 
 void Liste::mnDrucken_Click() {

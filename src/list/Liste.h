@@ -44,6 +44,10 @@ public:
     int previousRow = 0; // the row that carries the marker; 0: none
     int previousCol = 0; // the column clicked last
     bool bPaste = false; // the cell editor's paste mark
+    // The recorded grid selection of the cell editing: anchor row and the other end row (equal for
+    // a single row, -1 once a range has been committed).
+    int ListeRow = 0;
+    int ListeRowSel = 0;
 
     // Widths of columns 2..13 at load (twips); a column shown again returns to its width here.
     std::array<int, 12> SavedWidths{};
@@ -177,10 +181,75 @@ public:
 
     bool headerClicked() const { return HeaderClicked; }
 
+    // ---- In-place cell editing (ListeEditing.cpp). An editor (txtEdit, WortartBox, QuelleBox) is
+    // laid over the current cell; BereichBox, GrammatikalischBox and FunktionalesBox are never shown.
+    // A commit writes the editor's text into the edited column of every selected row.
+
+    // Records ListeRow and ListeRowSel from the grid's selection.
+    void SetMehrfachParameter();
+    // Starts an edit in a text or combo editor with the cell's text and the typed character (the
+    // clipboard's text when paste is set; a control character adds nothing).
+    void MSFlexGridEdit(FlexGrid* grid, QWidget* editor, int KeyAscii, bool paste);
+    // Places the editor over the current cell, shows and focuses it.
+    void MSFlexGridMoveEditField(FlexGrid* grid, QWidget* editor);
+    // Tab, Enter, Esc, Up and Down (key codes) of an editor; true when the key was one of them.
+    bool MSFlexGridDoSonderzeichen(int KeyAscii, FlexGrid* grid, QWidget* editor);
+    void EditKeyCode(FlexGrid* grid, QWidget* editor, int KeyCode, int Shift);
+    // Esc and Tab typed on the grid; true when handled.
+    bool MSFlexGrid_KeyPress_Standard(int KeyAscii, QWidget* editor);
+    // The expression dialog of the current row's expression column: fill, take the character
+    // typed on the cell, place and show modal.
+    void initialisiereAusdruckDialog();
+    void MoveAusdruckDialog();
+    void KeyPressAusdruckDialog(int KeyAscii, bool paste);
+    // Whether the shown editor of the current column holds a changed (trimmed) value.
+    bool CheckIfEntryChanged();
+    // The focus commit's writing step: the current column's editor into the cells, and a combo's
+    // value into the value lists.
+    void FlexGridDoCell();
+    // Writes a shown editor's trimmed text into the cells and hides it.
+    void MSFlexGrid_GotFocus(FlexGrid* grid, QWidget* editor);
+    // The commit before the current cell changes, with the question for a recorded range.
+    void MSFlexGrid_LeaveCell(FlexGrid* grid, QWidget* editor);
+    // Records the rows of the recorded range other than ListeRow as changed.
+    void SetzeSelectedZeilenGeaendert();
+    // Puts a shown editor's text into its cells and hides it (deactivation, scrolling, grid search).
+    void closeCellEditor();
+
 protected:
     void changeEvent(QEvent* e) override;
+    // Key down and key press of the cell editors.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // ---- Cell editing: grid and window events, helpers.
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_GotFocus();
+    void MSFlexGrid1_KeyDown(int KeyCode, int Shift);
+    void MSFlexGrid1_KeyPress(int KeyAscii);
+    void MSFlexGrid1_KeyUp(int KeyCode, int Shift);
+    void MSFlexGrid1_LeaveCell();
+    void MSFlexGrid1_MouseUp(int button, int shift, int x, int y);
+    void MSFlexGrid1_Scroll();
+    void Form_Deactivate();
+    // The length rule of a combo editor, after every change of its text.
+    void comboTextChanged(QComboBox* box, int limit);
+    // The editor of a column in the focus commit and in the leave-cell commit (nullptr: none).
+    QWidget* focusCommitEditor(int col) const;
+    QWidget* leaveCellEditor(int col) const;
+    // Writes text into the current column of the selected rows (and keeps an expression in step
+    // with its parts). Each row whose text changed is recorded, the current row only when
+    // recordCurrent is set.
+    void writeEditedCells(const QString& text, bool recordCurrent);
+    // Hides an editor. When it held the focus, the focus goes to the grid without a commit; returns
+    // whether the grid gained it so.
+    bool hideEditor(QWidget* editor);
+    // The focus goes to the grid; its focus commit runs unless it had the focus already.
+    void focusGrid();
+    void showMultiValueEditor(int col);
+    bool m_inFocusCommit = false;
+    int m_pressRow = -1; // the row of the last mouse press on the grid
+
     void buildMenus();
     void MSFlexGrid1_MouseDown(int button, int shift, int x, int y);
     void MSFlexGrid1_MouseMove(int button, int shift, int x, int y);

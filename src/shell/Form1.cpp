@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "ErrorHandling.h"
+#include "FontHelp.h"
 #include "Global.h"
 #include "Help.h"
 #include "Messages.h"
@@ -327,9 +328,7 @@ void Form1::StartUp() {
 
     A([&] { SplashProgress(5); });
     A([&] { setWindowTitle(ProgramTitle()); });
-    A([&] {
-        HelpFile = Help::helpFileFor(programLocations().programFolder(), IsEnglishUI());
-    });
+    A([&] { HelpFile = Help::helpFileFor(programLocations().programFolder(), IsEnglishUI()); });
     A([&] {
         SplashProgress(6);
         SplashProgress(10);
@@ -544,7 +543,7 @@ void Form1::Optionen_Click() {
 }
 
 void Form1::Sonderzeichen_Click() {
-    // The special-characters pad comes with the pad itself.
+    FontHelp::zeige();
 }
 
 // ---- Value lists and exception pairs

@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(g.TopRow(), 1);
         QCOMPARE(g.Row(), 1);
         QCOMPARE(markedRows(g), QList<int>{});
-        QVERIFY(l->headerClicked());
+        QVERIFY(!l->headerClicked()); // the press's own click took the mark and opened nothing
 
         // Changedate: sorted by its stored key.
         pressCell(g, 0, ListCol::Aenderungsdatum);
@@ -502,6 +502,9 @@ private slots:
         fillList();
         showList(l);
         FlexGrid& g = *l->MSFlexGrid1;
+        // A click on an expression cell opens the expression dialog; it is cancelled.
+        auto cancel = [](QDialog&) { return int(QDialog::Rejected); };
+        h.dialogScripts = {cancel, cancel};
         pressCell(g, 2, ListCol::Spanisch);
         QCOMPARE(markedRows(g), QList<int>{2});
         pressCell(g, 3, ListCol::Deutsch);

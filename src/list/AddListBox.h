@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+// The multi-value editor of one cell of the list (areas, grammatical or functional attributes).
+// The left list offers the values of the kind's value list that the cell does not hold, the right
+// list holds the cell's values; OK writes the right list back into the list's current cell, each
+// item followed by ";", and offers to give the same text to the other rows of a recorded range.
+class AddListBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit AddListBox(QWidget* parent = nullptr);
+
+    // The kind of value: "Bereich", "GrammatikalischeAttribute" or "FunktionaleAttribute".
+    QString mode;
+
+    // Loads a fresh editor for the list's current cell, shows it modal over the list and unloads it.
+    static void zeigeModal(const QString& mode);
+
+    // Fills the two lists from the kind's value list and the current cell (run before showing).
+    void Form_Load();
+    void SetUserInterfaceProperties();
+
+    // ---- Controls.
+    QGroupBox* Frame1;
+    QLabel* Label1; // "Not Assigned:"
+    QListWidget* LbAvailable;
+    QLabel* Label5; // "Selected or New:"
+    QLineEdit* txtSelected;
+    QPushButton* Add;
+    QPushButton* Remove;
+    QLabel* Label3; // "Assigned:"
+    QListWidget* LbSelected;
+    QPushButton* cmdFont;
+    QPushButton* cmClose;
+    QPushButton* OK;
+    QLabel* Label4; // "Help: F1"
+
+    // ---- Commands (the buttons' actions).
+    void Add_Click();
+    void Remove_Click();
+    void OK_Click();
+    void cmClose_Click();
+    void cmdFont_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void LbAvailable_Click(QListWidgetItem* item);
+    void LbAvailable_DblClick(QListWidgetItem* item);
+    void LbSelected_Click();
+    void LbSelected_DblClick();
+    void txtSelected_Change();
+    // Enter acts as OK, Esc as Cancel; true when the key was one of them.
+    bool KeyPressDialog(int keyAscii);
+    void DoSelectedRows();
+    // The value-list kind passed to AddToComboBoxes for the mode; empty for an unknown mode.
+    QString valueListKind() const;
+    void setScrollbars();
+
+    QString resultText;
+    bool m_changingLists = false; // the program, not the user, changes the lists
+};

@@ -1,0 +1,414 @@
+#include "frmVokabelEingabe.h"
+
+#include "AusdruckForm.h"
+#include "ListColumns.h"
+#include "Liste.h"
+#include "TypingLimit.h"
+#include "platform/ActivationService.h"
+#include "platform/Host.h"
+#include "platform/grid/FlexGrid.h"
+#include "selection/LstFkt.h"
+#include "shell/ErrorHandling.h"
+#include "shell/FontHelp.h"
+#include "shell/Form1.h"
+#include "shell/Global.h"
+#include "shell/Messages.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwips = 15;    // per pixel
+constexpr int kMaxTyped = 50; // characters the user may type into a part box
+
+int keyAscii(const QKeyEvent* k) {
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        return 13;
+    if (k->key() == Qt::Key_Escape)
+        return 27;
+    return 0;
+}
+
+} // namespace
+
+frmVokabelEingabe::frmVokabelEingabe()
+    : QDialog(Forms::loaded<Liste>(), Qt::Tool), m_synonyme(Forms::form1()->clsdb) {
+    setObjectName(QStringLiteral("frmVokabelEingabe"));
+    setWindowTitle(QStringLiteral("Vokabel eingeben"));
+
+    auto label = [](QWidget* parent, const char* name, const QString& text) {
+        auto* l = new QLabel(text, parent);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    auto box = [this](const char* name, int widthTwips) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMinimumWidth(widthTwips / kTwips);
+        TypingLimit::install(e, kMaxTyped);
+        return e;
+    };
+    auto button = [](QWidget* parent, const char* name, const QString& text, int widthTwips,
+                     const QString& tip = QString()) {
+        auto* b = new QPushButton(text, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setMinimumWidth(widthTwips / kTwips);
+        b->setToolTip(tip);
+        return b;
+    };
+
+    Label1 = label(this, "Label1", QStringLiteral("Präfix"));
+    Label2 = label(this, "Label2", QStringLiteral("Hauptteil"));
+    Label3 = label(this, "Label3", QStringLiteral("Suffix"));
+    Label4 = label(this, "Label4", QStringLiteral("Kommentar"));
+    txtPrefix = box("txtPrefix", 1335);
+    txtMain = box("txtMain", 2655);
+    txtSuffix = box("txtSuffix", 1335);
+    txtComment = box("txtComment", 2415);
+    cmdOK = button(this, "cmdOK", QStringLiteral("OK"), 1335);
+    cmdOK->setDefault(true);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Abbrechen"), 1335);
+    cmdFont = button(this, "cmdFont", QStringLiteral("Sonderzeichen ..."), 1815,
+                     QStringLiteral("Öffnet das Sonderzeichenfenster"));
+    cmdSynonyme = button(this, "cmdSynonyme", QStringLiteral("Synonyme bearbeiten"), 1815);
+
+    fraSynonyme = new QWidget(this);
+    fraSynonyme->setObjectName(QStringLiteral("fraSynonyme"));
+    lblSynonyme = label(fraSynonyme, "lblSynonyme", QStringLiteral("Synonyme"));
+    QFont bold = lblSynonyme->font();
+    bold.setBold(true);
+    lblSynonyme->setFont(bold);
+    lstSynonyme = new QListWidget(fraSynonyme);
+    lstSynonyme->setObjectName(QStringLiteral("lstSynonyme"));
+    lstSynonyme->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstSynonyme->setMinimumWidth(7695 / kTwips);
+    lstSynonyme->setFixedHeight(780 / kTwips);
+    cmdDelete = button(fraSynonyme, "cmdDelete", QStringLiteral("Löschen"), 1335,
+                       QStringLiteral("Ausgewähltes Synonym löschen"));
+    cmdChange = button(fraSynonyme, "cmdChange", QStringLiteral("Ändern ..."), 1335,
+                       QStringLiteral("Ausgewähltes Synonym ändern"));
+    cmdAdd = button(fraSynonyme, "cmdAdd", QStringLiteral("Hinzufügen ..."), 1335,
+                    QStringLiteral("Ein Synonym hinzufügen"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Label2, 0, 1);
+    grid->addWidget(Label3, 0, 2);
+    grid->addWidget(Label4, 0, 3);
+    grid->addWidget(txtPrefix, 1, 0);
+    grid->addWidget(txtMain, 1, 1);
+    grid->addWidget(txtSuffix, 1, 2);
+    grid->addWidget(txtComment, 1, 3);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(cmdFont);
+    commands->addWidget(cmdSynonyme);
+    commands->addStretch(1);
+    grid->addLayout(commands, 2, 0, 1, 4);
+    auto* okCancel = new QVBoxLayout;
+    okCancel->addWidget(cmdOK);
+    okCancel->addWidget(cmdCancel);
+    okCancel->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid, 1);
+    top->addLayout(okCancel);
+
+    auto* synButtons = new QVBoxLayout;
+    synButtons->addWidget(cmdDelete);
+    synButtons->addWidget(cmdChange);
+    synButtons->addWidget(cmdAdd);
+    synButtons->addStretch(1);
+    auto* synRow = new QHBoxLayout;
+    synRow->addWidget(lstSynonyme, 1);
+    synRow->addLayout(synButtons);
+    auto* panel = new QVBoxLayout(fraSynonyme);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addWidget(lblSynonyme);
+    panel->addLayout(synRow);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addWidget(fraSynonyme);
+    // The window takes the height of what is shown: collapsed without the panel, full with it.
+    lay->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(txtPrefix, txtMain);
+    setTabOrder(txtMain, txtSuffix);
+    setTabOrder(txtSuffix, txtComment);
+    setTabOrder(txtComment, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+    setTabOrder(cmdCancel, cmdFont);
+    setTabOrder(cmdFont, cmdSynonyme);
+    setTabOrder(cmdSynonyme, lstSynonyme);
+    setTabOrder(lstSynonyme, cmdDelete);
+    setTabOrder(cmdDelete, cmdChange);
+    setTabOrder(cmdChange, cmdAdd);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdFont, &QPushButton::clicked, this, [this] { cmdFont_Click(); });
+    connect(cmdSynonyme, &QPushButton::clicked, this, [this] { cmdSynonyme_Click(); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChange_Click(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    connect(lstSynonyme, &QListWidget::itemSelectionChanged, this, [this] { ConditionToUI(); });
+    connect(lstSynonyme, &QListWidget::itemDoubleClicked, this, [this] { lstSynonyme_DblClick(); });
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtPrefix), static_cast<QWidget*>(txtMain), static_cast<QWidget*>(txtSuffix),
+          static_cast<QWidget*>(txtComment), static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdCancel),
+          static_cast<QWidget*>(cmdFont), static_cast<QWidget*>(cmdSynonyme),
+          static_cast<QWidget*>(lstSynonyme), static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdChange),
+          static_cast<QWidget*>(cmdDelete)})
+        w->installEventFilter(this);
+    ActivationService::onActivate(this, [this] { Form_Activate(); });
+}
+
+void frmVokabelEingabe::Form_Load() {
+    initializeForm();
+    SetUserInterfaceProperties();
+}
+
+void frmVokabelEingabe::SetUserInterfaceProperties() {
+    if (!IsEnglishUI())
+        return;
+    setWindowTitle(tr("Enter Vocabulary"));
+    Label1->setText(tr("Prefix"));
+    Label2->setText(tr("Main Part"));
+    Label3->setText(tr("Suffix"));
+    Label4->setText(tr("Comment"));
+    cmdCancel->setText(tr("Cancel"));
+    cmdFont->setText(tr("Special Characters..."));
+    cmdFont->setToolTip(tr("Opens the Special Characters window"));
+    lblSynonyme->setText(tr("Synonyms"));
+    cmdAdd->setText(tr("Add"));
+    cmdAdd->setToolTip(tr("Add a synonym"));
+    cmdChange->setText(tr("Change"));
+    cmdChange->setToolTip(tr("Change selected synonym"));
+    cmdDelete->setText(tr("Delete"));
+    cmdDelete->setToolTip(tr("Delete selected synonym"));
+}
+
+void frmVokabelEingabe::initializeForm() {
+    txtPrefix->clear();
+    txtMain->clear();
+    txtSuffix->clear();
+    txtComment->clear();
+    SynonymeOffen = false;
+    showPanel(false);
+    cmdSynonyme->setText(tr("Edit Synonyms"));
+    lblSynonyme->hide();
+    update();
+}
+
+void frmVokabelEingabe::showPanel(bool open) {
+    fraSynonyme->setVisible(open);
+    layout()->activate();
+}
+
+void frmVokabelEingabe::zeigeModal() {
+    QPointer<frmVokabelEingabe> self(this);
+    host().runDialog(*this);
+    // The dialog unloads whenever it closes, also when it was closed other than by its buttons.
+    if (self && Forms::loaded<frmVokabelEingabe>() == self.data())
+        Forms::unload(self.data());
+}
+
+void frmVokabelEingabe::Form_Activate() {
+    ConditionToUI();
+    txtMain->setFocus();
+}
+
+void frmVokabelEingabe::ConditionToUI() {
+    const bool selected = !lstSynonyme->selectedItems().isEmpty();
+    cmdChange->setEnabled(selected);
+    cmdDelete->setEnabled(selected);
+    LstFkt::SetScrollbarToListbox(lstSynonyme);
+}
+
+bool frmVokabelEingabe::InitSynonymeList() {
+    Liste* l = Forms::liste();
+    const FlexGrid& g = *l->MSFlexGrid1;
+    SpracheNr = g.Col() == l->txtSpanisch ? QStringLiteral("1") : QStringLiteral("2");
+    VokabelID = g.TextMatrix(g.Row(), ListCol::ID);
+    if (VokabelID == QLatin1String("*")) {
+        const int answer = ZeigeMeldung(
+            tr("Synonyms can only be edited, after the vocab entry has been saved to the database. Shall the "
+               "data of the current line as well as all other changes be saved now?"),
+            MsgStyle::YesNo + MsgStyle::Exclamation);
+        if (answer != MsgAnswer::Yes)
+            return false;
+        // Apply stores the new row and writes its ID into the row's ID cell.
+        l->Command2_Click();
+        VokabelID = g.TextMatrix(g.Row(), ListCol::ID);
+    }
+    m_synonyme.setEntry(VokabelID, SpracheNr);
+    showSynonyms(-1);
+    m_synonyme.load();
+    showSynonyms(-1);
+    return true;
+}
+
+void frmVokabelEingabe::showSynonyms(int select) {
+    lstSynonyme->clear();
+    for (const Synonym& s : m_synonyme.items())
+        lstSynonyme->addItem(s.anzeige());
+    if (select >= 0 && select < lstSynonyme->count())
+        lstSynonyme->setCurrentRow(select);
+    else
+        lstSynonyme->setCurrentRow(-1);
+    ConditionToUI();
+}
+
+void frmVokabelEingabe::cmdSynonyme_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        SynonymeOffen = !SynonymeOffen;
+        if (SynonymeOffen) {
+            showPanel(true);
+            if (!InitSynonymeList()) {
+                cmdSynonyme_Click(); // closes the panel again
+                return;
+            }
+            cmdSynonyme->setText(tr("Hide synonyms"));
+            cmdSynonyme->setToolTip(tr("Hides the synonyms"));
+            lblSynonyme->show();
+        } else {
+            showPanel(false);
+            cmdSynonyme->setText(tr("Edit Synonyms"));
+            cmdSynonyme->setToolTip(tr("Shows the Synonyms"));
+            lblSynonyme->hide();
+        }
+    });
+}
+
+bool frmVokabelEingabe::runAusdruckForm(const Synonym& preset, Synonym& result) {
+    AusdruckForm* a = Forms::ausdruckForm();
+    a->txtPrefix->setText(preset.prefix);
+    a->txtMain->setText(preset.main);
+    a->txtSuffix->setText(preset.suffix);
+    a->txtComment->setText(preset.kommentar);
+    a->move(pos().x(), pos().y() + lstSynonyme->mapTo(this, QPoint(0, 0)).y());
+    a->zeigeModal();
+    if (!a->valid)
+        return false;
+    result.prefix = a->Prefix;
+    result.main = a->Main;
+    result.suffix = a->Suffix;
+    result.kommentar = a->Kommentar;
+    return true;
+}
+
+void frmVokabelEingabe::synonymWriteFailed(qint64 keepSelected) {
+    ZeigeMeldung(tr("Error occured while processing synonyms!"), MsgStyle::OkOnly + MsgStyle::Critical);
+    // The write may have failed because the database changed behind the dialog (a synonym deleted
+    // elsewhere); the list shows what is stored now.
+    guarded(HandlerMode::Continue, [&] { m_synonyme.reload(); });
+    showSynonyms(m_synonyme.indexOf(keepSelected));
+}
+
+void frmVokabelEingabe::cmdAdd_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        Synonym s;
+        if (runAusdruckForm(Synonym{}, s) && !m_synonyme.add(s))
+            synonymWriteFailed(-1);
+    });
+    // In every case the last synonym is selected.
+    showSynonyms(m_synonyme.count() - 1);
+}
+
+void frmVokabelEingabe::cmdChange_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        const QList<QListWidgetItem*> sel = lstSynonyme->selectedItems();
+        if (sel.isEmpty())
+            return;
+        const int i = lstSynonyme->row(sel.first());
+        const Synonym old = m_synonyme.items().value(i);
+        Synonym s;
+        if (!runAusdruckForm(old, s))
+            return;
+        if (m_synonyme.change(i, s))
+            showSynonyms(i);
+        else
+            synonymWriteFailed(old.id);
+    });
+    ConditionToUI();
+}
+
+void frmVokabelEingabe::cmdDelete_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        const QList<QListWidgetItem*> sel = lstSynonyme->selectedItems();
+        if (sel.isEmpty())
+            return;
+        const int i = lstSynonyme->row(sel.first());
+        const qint64 id = m_synonyme.items().value(i).id;
+        if (m_synonyme.remove(i))
+            showSynonyms(-1);
+        else
+            synonymWriteFailed(id);
+    });
+    ConditionToUI();
+}
+
+void frmVokabelEingabe::lstSynonyme_DblClick() {
+    ConditionToUI();
+    cmdChange_Click();
+}
+
+void frmVokabelEingabe::cmdFont_Click() {
+    guarded(HandlerMode::Leave, [&] { FontHelp::zeigeModal(); });
+    // The pad is no window the activation service follows, so its closing raises no Activate here.
+    if (isVisible())
+        Form_Activate();
+}
+
+void frmVokabelEingabe::cmdOK_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        Forms::liste()->AusdruckDialogOK(txtPrefix->text(), txtMain->text(), txtSuffix->text(),
+                                         txtComment->text());
+        done(QDialog::Accepted);
+        Form_Unload();
+    });
+}
+
+void frmVokabelEingabe::cmdCancel_Click() {
+    done(QDialog::Rejected);
+    Form_Unload();
+}
+
+void frmVokabelEingabe::reject() {
+    cmdCancel_Click();
+}
+
+void frmVokabelEingabe::Form_Unload() {
+    host().processEvents();
+    Forms::unload(this);
+}
+
+bool frmVokabelEingabe::KeyPressDialog(int keyAscii) {
+    if (keyAscii == 13) {
+        cmdOK_Click();
+        return true;
+    }
+    if (keyAscii == 27) {
+        cmdCancel_Click();
+        return true;
+    }
+    return false;
+}
+
+bool frmVokabelEingabe::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && KeyPressDialog(keyAscii(static_cast<QKeyEvent*>(e))))
+        return true;
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmVokabelEingabe::keyPressEvent(QKeyEvent* e) {
+    if (!KeyPressDialog(keyAscii(e)))
+        QDialog::keyPressEvent(e);
+}

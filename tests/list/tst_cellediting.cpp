@@ -1,0 +1,815 @@
+#include "ListTestSupport.h"
+#include "ScriptedHost.h"
+#include "TestMain.h"
+
+#include "list/AddListBox.h"
+#include "list/frmSuchen.h"
+#include "list/frmVokabelEingabe.h"
+#include "platform/ActivationService.h"
+#include "platform/Settings.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/grid/GridKeys.h"
+#include "selection/Form2.h"
+#include "shell/Global.h"
+#include "shell/ValueLists.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+using namespace listtest;
+
+namespace {
+
+// Which editor a step should leave shown.
+enum class Ed { None, Text, Wortart, Quelle };
+
+QLineEdit* lineOf(QWidget* editor) {
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        return box->lineEdit();
+    return qobject_cast<QLineEdit*>(editor);
+}
+
+QString textOf(QWidget* editor) {
+    return lineOf(editor)->text();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ed)
+
+// Editing the list's cells in place, through the real grid and editors.
+class TestCellEditing : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int fileNo = 0;
+
+    // Entry i (1-based): "w<i>" / "W<i>" with the prefix "the" on language 1, word class "noun",
+    // source "src<i>", sample phrase "sample <i>", additional info "info <i>", dated, score 3.
+    static FixtureEntry numbered(int i) {
+        FixtureEntry e = entry(QStringLiteral("w%1").arg(i), QStringLiteral("W%1").arg(i));
+        e.lang1Prefix = QStringLiteral("the");
+        e.wortart = QStringLiteral("noun");
+        e.quelle = QStringLiteral("src%1").arg(i);
+        e.beispielsatz = QStringLiteral("sample %1").arg(i);
+        e.zusatzinfo = QStringLiteral("info %1").arg(i);
+        e.eingabedatum = QStringLiteral("20200101");
+        e.aenderungsdatum = QStringLiteral("20200202");
+        e.score = 3;
+        return e;
+    }
+
+    // A list of n numbered entries (see numbered(); `adjust` may change them), filled, shown and
+    // active, with the grid focused. Areas and grammar attributes are hidden and the sample phrase
+    // and the additional info shown, so that the columns used fit into the window.
+    Liste* openList(int n = 8, const std::function<void(QList<FixtureEntry>&)>& adjust = {}) {
+        QList<FixtureEntry> entries;
+        for (int i = 1; i <= n; ++i)
+            entries << numbered(i);
+        if (adjust)
+            adjust(entries);
+        const QString path = dir.filePath(QStringLiteral("edit%1.lxb").arg(++fileNo));
+        Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), entries);
+        if (!openInForm1(path))
+            return nullptr;
+        Forms::form1()->Marke_bmp = QFINDTESTDATA("../../resources/marke.gif");
+        Liste* l = Forms::liste();
+        fillList();
+        for (int c : {ListCol::GrammatikalischeAttribute, ListCol::Bereich, ListCol::Beispielsatz,
+                      ListCol::Zusatzinfo})
+            l->columnEntry(c)->trigger();
+        narrowColumns(l);
+        l->show();
+        if (!QTest::qWaitForWindowActive(l))
+            return nullptr;
+        l->MSFlexGrid1->setFocus();
+        return l;
+    }
+
+    // Shown columns at most 80 pixels wide, so that they all fit into the window.
+    static void narrowColumns(Liste* l) {
+        FlexGrid& g = *l->MSFlexGrid1;
+        for (int c = ListCol::Spanisch; c <= ListCol::Score; ++c)
+            g.setColWidth(c, std::min(g.ColWidth(c), 80 * FlexGrid::TwipsPerPixel));
+    }
+
+    static QWidget* gridKeys(Liste* l) { return l->MSFlexGrid1->view(); }
+
+    // Makes (r, c) the current cell and types on the grid; what follows the first character goes
+    // where the focus then is (the editor that it opened).
+    static void typeOn(Liste* l, int r, int c, const QString& typed) {
+        FlexGrid& g = *l->MSFlexGrid1;
+        g.setRow(r);
+        g.setCol(c);
+        QTest::keyClicks(gridKeys(l), typed.left(1));
+        if (typed.size() > 1)
+            QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
+    }
+
+    static void keyOn(Liste* l, int r, int c, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        FlexGrid& g = *l->MSFlexGrid1;
+        g.setRow(r);
+        g.setCol(c);
+        QTest::keyClick(gridKeys(l), key, mods);
+    }
+
+    // A left press and release on a cell; with Shift it extends the selection.
+    static void clickCell(FlexGrid& g, int r, int c, Qt::KeyboardModifiers mods = {}) {
+        const QPoint p = g.cellRect(r, c).center();
+        QWidget* w = g.childAt(p);
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton, mods, w->mapFrom(&g, p));
+    }
+
+    static QList<qint32> recorded(Liste* l) {
+        return QList<qint32>(l->pending().Indices.begin(), l->pending().Indices.begin() + l->lfd);
+    }
+
+    static QList<QWidget*> shownEditors(Liste* l) {
+        QList<QWidget*> out;
+        for (QWidget* w : {static_cast<QWidget*>(l->txtEdit), static_cast<QWidget*>(l->WortartBox),
+                           static_cast<QWidget*>(l->QuelleBox)})
+            if (!w->isHidden())
+                out << w;
+        return out;
+    }
+
+    static QWidget* editorOf(Liste* l, Ed e) {
+        switch (e) {
+        case Ed::Text:
+            return l->txtEdit;
+        case Ed::Wortart:
+            return l->WortartBox;
+        case Ed::Quelle:
+            return l->QuelleBox;
+        case Ed::None:
+            break;
+        }
+        return nullptr;
+    }
+
+    // The editor lies over the cell, leaving its grid lines, and has the focus.
+    static void verifyOverCell(Liste* l, QWidget* editor, int r, int c) {
+        const FlexGrid& g = *l->MSFlexGrid1;
+        QCOMPARE(shownEditors(l), QList<QWidget*>{editor});
+        QCOMPARE(editor->parentWidget(), l->MSFlexGrid1);
+        const QRect cell = g.cellRect(r, c);
+        if (cell.width() == 0)
+            QCOMPARE(editor->width(), 0);
+        else
+            QCOMPARE(editor->geometry(), cell.adjusted(0, 0, -1, -1));
+        QCOMPARE(QApplication::focusWidget(), editor);
+    }
+
+private slots:
+    void initTestCase() {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        InitGlobals();
+        QVERIFY(dir.isValid());
+    }
+    void cleanup() {
+        Forms::reset();
+        if (!IsEnglishUI())
+            SetUILanguage(QStringLiteral("En"));
+        DeleteSetting(AppName, QStringLiteral("List"));
+        ActivationService::instance().forgetLastActive();
+    }
+
+    // ---- Opening an editor
+
+    void typingOnACell_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed"); // typed as characters; empty: the key below
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<Ed>("editor");
+        QTest::addColumn<QString>("added"); // to the cell's text
+        QTest::addColumn<int>("beeps");
+        const Qt::Key none = Qt::Key_unknown;
+        QTest::newRow("word class") << 2 << 4 << "x" << none << 0 << Ed::Wortart << "x" << 0;
+        QTest::newRow("source") << 2 << 10 << "Q" << none << 0 << Ed::Quelle << "Q" << 0;
+        QTest::newRow("sample phrase") << 3 << 8 << "x" << none << 0 << Ed::Text << "x" << 0;
+        QTest::newRow("additional info, (") << 3 << 9 << "(" << none << 0 << Ed::Text << "(" << 0;
+        QTest::newRow("sample phrase, &") << 3 << 8 << "&" << none << 0 << Ed::Text << "&" << 0;
+        QTest::newRow("hidden prefix column") << 3 << 14 << "x" << none << 0 << Ed::Text << "x" << 0;
+        QTest::newRow("hidden date key") << 3 << 23 << "9" << none << 0 << Ed::Text << "9" << 0;
+        QTest::newRow("backspace opens on the text")
+            << 3 << 8 << "" << Qt::Key_Backspace << 0 << Ed::Text << "" << 0;
+        QTest::newRow("Ctrl+Shift+letter adds nothing")
+            << 3 << 8 << "" << Qt::Key_V << int(Qt::ShiftModifier | Qt::ControlModifier) << Ed::Text << ""
+            << 0;
+        QTest::newRow("enter starts no edit") << 3 << 8 << "" << Qt::Key_Return << 0 << Ed::None << "" << 0;
+        QTest::newRow("esc") << 3 << 8 << "" << Qt::Key_Escape << 0 << Ed::None << "" << 0;
+        QTest::newRow("tab") << 3 << 8 << "" << Qt::Key_Tab << 0 << Ed::None << "" << 0;
+        QTest::newRow("entry date beeps") << 3 << 11 << "x" << none << 0 << Ed::None << "" << 1;
+        QTest::newRow("change date beeps") << 3 << 12 << "x" << none << 0 << Ed::None << "" << 1;
+        QTest::newRow("score beeps") << 3 << 13 << "x" << none << 0 << Ed::None << "" << 1;
+        QTest::newRow("ID column ignored") << 3 << 1 << "x" << none << 0 << Ed::None << "" << 0;
+        QTest::newRow("header row ignored") << 0 << 8 << "x" << none << 0 << Ed::None << "" << 0;
+    }
+    void typingOnACell() {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, mods);
+        QFETCH(Ed, editor);
+        QFETCH(QString, added);
+        QFETCH(int, beeps);
+        ScriptedHost h;
+        Liste* l = openList();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        const QStringList before = column(g, col);
+        if (typed.isEmpty())
+            keyOn(l, row, col, key, Qt::KeyboardModifiers(mods));
+        else
+            typeOn(l, row, col, typed);
+        QCOMPARE(g.Row(), row);
+        QCOMPARE(g.Col(), col);
+        QCOMPARE(h.beeps, beeps);
+        if (QWidget* ed = editorOf(l, editor)) {
+            verifyOverCell(l, ed, row, col);
+            QCOMPARE(textOf(ed), g.TextMatrix(row, col) + added);
+            QCOMPARE(lineOf(ed)->cursorPosition(), textOf(ed).size());
+        } else {
+            QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        }
+        QCOMPARE(column(g, col), before); // nothing is written before a commit
+        QCOMPARE(l->lfd, 0);
+        LXB_VERIFY_HOST(h);
+    }
+
+    void clickOpensTheComboEditors() {
+        ScriptedHost h;
+        Liste* l = openList();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        clickCell(g, 2, ListCol::Quelle);
+        verifyOverCell(l, l->QuelleBox, 2, ListCol::Quelle);
+        QCOMPARE(l->QuelleBox->currentText(), QStringLiteral("src2"));
+        QTest::keyClicks(l->QuelleBox, QStringLiteral("Z"));
+
+        // Another cell: the source is committed first, then the word-class box opens there.
+        clickCell(g, 3, ListCol::Wortart);
+        QCOMPARE(g.TextMatrix(2, ListCol::Quelle), QStringLiteral("src2Z"));
+        QCOMPARE(recorded(l), QList<qint32>{2});
+        verifyOverCell(l, l->WortartBox, 3, ListCol::Wortart);
+        QCOMPARE(l->WortartBox->currentText(), QStringLiteral("noun"));
+        QVERIFY(ValueLists::items(l->QuelleBox).contains(QStringLiteral("src2Z")));
+
+        // Cells without a click editor open nothing (and commit the open one).
+        for (int c : {int(ListCol::Beispielsatz), int(ListCol::Eingabedatum)}) {
+            clickCell(g, 4, c);
+            QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        }
+        // A press on a header sorts; its click opens nothing.
+        clickCell(g, 0, ListCol::Wortart);
+        QVERIFY(!l->headerClicked());
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        LXB_VERIFY_HOST(h);
+    }
+
+    void multiValueAndExpressionColumns() {
+        ScriptedHost h;
+        Liste* l = openList();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        g.setTopRow(1);
+        QStringList modes;
+        auto multi = [&](QDialog& d) {
+            auto* box = qobject_cast<AddListBox*>(&d);
+            modes << (box ? box->mode : QStringLiteral("?"));
+            return int(QDialog::Rejected);
+        };
+        // The areas column is hidden here: the editor opens by key as by click.
+        h.dialogScripts = {multi, multi};
+        l->columnEntry(ListCol::GrammatikalischeAttribute)->trigger();
+        narrowColumns(l);
+        clickCell(g, 2, ListCol::GrammatikalischeAttribute);
+        typeOn(l, 2, ListCol::Bereich, QStringLiteral("x"));
+        QCOMPARE(modes, (QStringList{"GrammatikalischeAttribute", "Bereich"}));
+
+        // An expression cell: the dialog opens above the row with the four parts and the typed
+        // character appended to the main part.
+        QString main, prefix;
+        QPoint at;
+        auto expr = [&](QDialog& d) {
+            auto* v = qobject_cast<frmVokabelEingabe*>(&d);
+            if (v) {
+                prefix = v->txtPrefix->text();
+                main = v->txtMain->text();
+                at = v->pos();
+            }
+            return int(QDialog::Rejected);
+        };
+        h.dialogScripts = {expr, expr, expr};
+        typeOn(l, 1, ListCol::Spanisch, QStringLiteral("x"));
+        QCOMPARE(prefix, QStringLiteral("the"));
+        QCOMPARE(main, QStringLiteral("w1x"));
+        QCOMPARE(at, g.mapToGlobal(g.cellRect(0, ListCol::Spanisch).topLeft()));
+        clickCell(g, 4, ListCol::Deutsch);
+        QCOMPARE(prefix, QString());
+        QCOMPARE(main, QStringLiteral("W4"));
+        QCOMPARE(at, g.mapToGlobal(g.cellRect(3, ListCol::Deutsch).topLeft()));
+        // "&" shares its code with the Up key: it is typed, the row stays.
+        typeOn(l, 3, ListCol::Spanisch, QStringLiteral("&"));
+        QCOMPARE(main, QStringLiteral("w3&"));
+        QCOMPARE(g.Row(), 3);
+        QCOMPARE(column(g, ListCol::Spanisch).first(), QStringLiteral("the w1")); // cancelled
+        QCOMPARE(l->lfd, 0);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // ---- Paste mark and length limits
+
+    void pasteMark_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("added");
+        QTest::newRow("Ctrl held, v") << "held"
+                                      << " pasted"
+                                      << " pasted";
+        QTest::newRow("Ctrl pressed and released, then a") << "released"
+                                                           << " pasted"
+                                                           << " pasted";
+        QTest::newRow("empty clipboard") << "held"
+                                         << ""
+                                         << "";
+        QTest::newRow("Shift before Ctrl is no mark") << "shifted"
+                                                      << " pasted"
+                                                      << "";
+    }
+    void pasteMark() {
+        QFETCH(QString, how);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, added);
+        ScriptedHost h;
+        h.clipboard = clipboard;
+        Liste* l = openList();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        g.setRow(2);
+        g.setCol(ListCol::Beispielsatz);
+        QWidget* keys = gridKeys(l);
+        if (how == QLatin1String("held")) {
+            QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier); // Ctrl goes down first
+        } else if (how == QLatin1String("released")) {
+            QTest::keyClick(keys, Qt::Key_Control);
+            QVERIFY(l->bPaste);
+            QTest::keyClick(keys, Qt::Key_A);
+        } else {
+            QTest::keyClick(keys, Qt::Key_V, Qt::ShiftModifier | Qt::ControlModifier);
+        }
+        QVERIFY(!l->bPaste);
+        verifyOverCell(l, l->txtEdit, 2, ListCol::Beispielsatz);
+        QCOMPARE(l->txtEdit->text(), QStringLiteral("sample 2") + added);
+        QCOMPARE(l->txtEdit->cursorPosition(), l->txtEdit->text().size());
+        LXB_VERIFY_HOST(h);
+    }
+
+    void comboLengthLimit() {
+        ScriptedHost h;
+        const QString fifty = QString(48, QLatin1Char('n')) + QStringLiteral("ab");
+        Liste* l = openList(4, [&](QList<FixtureEntry>& es) { es[1].wortart = fifty; });
+        QVERIFY(l);
+        QComboBox* box = l->WortartBox;
+        // Filling the editor is a change too: the typed character is cut off with a beep.
+        typeOn(l, 2, ListCol::Wortart, QStringLiteral("x"));
+        QCOMPARE(h.beeps, 1);
+        QCOMPARE(box->currentText(), fifty);
+        QCOMPARE(box->lineEdit()->cursorPosition(), 50);
+        // Typed in the middle: the first 50 characters stay, the caret goes to the end.
+        box->lineEdit()->setCursorPosition(10);
+        QTest::keyClicks(box, QStringLiteral("y"));
+        QCOMPARE(h.beeps, 2);
+        QCOMPARE(box->currentText(), fifty.left(10) + QLatin1Char('y') + fifty.mid(10, 39));
+        QCOMPARE(box->lineEdit()->cursorPosition(), 50);
+        QTest::keyClick(box, Qt::Key_Escape);
+
+        // Within the limit typing goes where the caret is.
+        clickCell(*l->MSFlexGrid1, 3, ListCol::Quelle);
+        l->QuelleBox->lineEdit()->setCursorPosition(1);
+        QTest::keyClicks(l->QuelleBox, QStringLiteral("zz"));
+        QCOMPARE(l->QuelleBox->currentText(), QStringLiteral("szzrc3"));
+        QCOMPARE(l->QuelleBox->lineEdit()->cursorPosition(), 3);
+        QCOMPARE(h.beeps, 2);
+        LXB_VERIFY_HOST(h);
+    }
+
+    void textEditorLimitsTypingOnly() {
+        ScriptedHost h;
+        const QString full(200, QLatin1Char('s'));
+        Liste* l = openList(4, [&](QList<FixtureEntry>& es) { es[0].beispielsatz = full; });
+        QVERIFY(l);
+        QLineEdit* ed = l->txtEdit;
+        // The character typed on the grid is set by the program: not cut.
+        typeOn(l, 1, ListCol::Beispielsatz, QStringLiteral("x"));
+        QCOMPARE(ed->text(), full + QLatin1Char('x'));
+        QTest::keyClicks(ed, QStringLiteral("yz"));
+        QCOMPARE(ed->text(), full + QLatin1Char('x'));
+        QTest::keyClick(ed, Qt::Key_Backspace);
+        QTest::keyClick(ed, Qt::Key_Backspace);
+        QTest::keyClicks(ed, QStringLiteral("yz"));
+        QCOMPARE(ed->text(), full.left(199) + QLatin1Char('y'));
+        QTest::keyClick(ed, Qt::Key_Escape);
+        // The additional info has its own limit; a short text types freely.
+        typeOn(l, 2, ListCol::Zusatzinfo, QStringLiteral("abc"));
+        QTest::keyClicks(ed, QStringLiteral("def"));
+        QCOMPARE(ed->text(), QStringLiteral("info 2abcdef"));
+        QCOMPARE(h.beeps, 0);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // ---- The focus commit
+
+    void enterCommits_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed"); // replaces the editor's text
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("word class, blanks only") << 4 << "  noun "
+                                                 << "noun" << false;
+        QTest::newRow("word class, case only") << 4 << "Noun"
+                                               << "Noun" << true;
+        QTest::newRow("word class, new") << 4 << " adverb"
+                                         << "adverb" << true;
+        QTest::newRow("source") << 10 << "Grammar book "
+                                << "Grammar book" << true;
+        QTest::newRow("sample phrase, blanks only") << 8 << " sample 3  "
+                                                    << "sample 3" << false;
+        QTest::newRow("additional info") << 9 << "other"
+                                         << "other" << true;
+        QTest::newRow("emptied") << 9 << ""
+                                 << "" << true;
+    }
+    void enterCommits() {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, cell);
+        QFETCH(bool, changed);
+        ScriptedHost h;
+        Liste* l = openList();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        const QStringList before = column(g, col);
+        keyOn(l, 3, col, Qt::Key_Backspace);
+        QWidget* ed = shownEditors(l).value(0);
+        QVERIFY(ed);
+        lineOf(ed)->selectAll();
+        QTest::keyClick(ed, Qt::Key_Delete);
+        QTest::keyClicks(ed, typed);
+        QTest::keyClick(ed, Qt::Key_Return);
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        QVERIFY(g.view()->hasFocus());
+        QVERIFY(g.inputEnabled());
+        QCOMPARE(g.TextMatrix(3, col), cell);
+        QCOMPARE(recorded(l), changed ? QList<qint32>{3} : QList<qint32>{});
+        QCOMPARE(l->Command2->isEnabled(), changed);
+        QCOMPARE(g.Row(), 3);
+        QCOMPARE(g.Col(), col);
+        QCOMPARE(markedRows(g), QList<int>{3});
+        QStringList after = column(g, col);
+        after[2] = before[2];
+        QCOMPARE(after, before);
+        // A new value of a combo joins the value lists of the list and the selection window.
+        if (auto* box = qobject_cast<QComboBox*>(ed)) {
+            QVERIFY(ValueLists::items(box).contains(cell));
+            Form2* f = Forms::form2();
+            const bool wortart = col == ListCol::Wortart;
+            QListWidget* left = wortart ? f->lstWortartLinks : f->lstQuelleLinks;
+            QListWidget* right = wortart ? f->lstWortartRechts : f->lstQuelleRechts;
+            QVERIFY(!left->findItems(cell, Qt::MatchExactly).isEmpty() ||
+                    !right->findItems(cell, Qt::MatchExactly).isEmpty());
+        }
+        LXB_VERIFY_HOST(h);
+    }
+
+    void escKeepsTheCell() {
+        ScriptedHost h;
+        Liste* l = openList();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        typeOn(l, 2, ListCol::Wortart, QStringLiteral("y"));
+        QTest::keyClicks(l->WortartBox, QStringLiteral("z"));
+        QTest::keyClick(l->WortartBox, Qt::Key_Escape);
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        QVERIFY(g.view()->hasFocus());
+        QCOMPARE(g.TextMatrix(2, ListCol::Wortart), QStringLiteral("noun"));
+        QCOMPARE(l->lfd, 0);
+        // The abandoned text still joins the value lists.
+        QVERIFY(ValueLists::items(l->WortartBox).contains(QStringLiteral("nounyz")));
+        QVERIFY(!Forms::form2()
+                     ->lstWortartLinks->findItems(QStringLiteral("nounyz"), Qt::MatchExactly)
+                     .isEmpty());
+
+        typeOn(l, 2, ListCol::Beispielsatz, QStringLiteral("q"));
+        QTest::keyClick(l->txtEdit, Qt::Key_Escape);
+        QCOMPARE(g.TextMatrix(2, ListCol::Beispielsatz), QStringLiteral("sample 2"));
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        QCOMPARE(l->lfd, 0);
+        LXB_VERIFY_HOST(h);
+    }
+
+    void newRowIsNotRecorded() {
+        ScriptedHost h;
+        Liste* l = openList(3);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        l->Command3_Click();
+        QCOMPARE(g.Row(), 4);
+        typeOn(l, 4, ListCol::Beispielsatz, QStringLiteral("new"));
+        QTest::keyClick(l->txtEdit, Qt::Key_Return);
+        QCOMPARE(g.TextMatrix(4, ListCol::Beispielsatz), QStringLiteral("new"));
+        QCOMPARE(l->lfd, 0);
+        QCOMPARE(l->AddLfd, 1);
+        LXB_VERIFY_HOST(h);
+    }
+
+    void hiddenPartColumnKeepsTheExpression() {
+        ScriptedHost h;
+        Liste* l = openList(3);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        typeOn(l, 2, ListCol::Spanisch_Main, QStringLiteral("x"));
+        QCOMPARE(l->txtEdit->width(), 0);
+        QTest::keyClick(l->txtEdit, Qt::Key_Return);
+        QCOMPARE(g.TextMatrix(2, ListCol::Spanisch_Main), QStringLiteral("w2x"));
+        QCOMPARE(g.TextMatrix(2, ListCol::Spanisch), QStringLiteral("the w2x"));
+        QCOMPARE(recorded(l), QList<qint32>{2});
+        LXB_VERIFY_HOST(h);
+    }
+
+    // ---- Keys of the editors
+
+    void tabMovesRight() {
+        ScriptedHost h;
+        Liste* l = openList(3);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        // Tab commits and moves one column right, into the hidden columns too.
+        typeOn(l, 2, ListCol::Zusatzinfo, QStringLiteral("!"));
+        QTest::keyClick(l->txtEdit, Qt::Key_Tab);
+        QCOMPARE(g.TextMatrix(2, ListCol::Zusatzinfo), QStringLiteral("info 2!"));
+        QCOMPARE(g.Col(), int(ListCol::Quelle));
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        QVERIFY(g.view()->hasFocus());
+        // No character opens an editor on the score; one opened there by the program tabs on into
+        // the hidden prefix column.
+        g.setCol(ListCol::Score);
+        l->MSFlexGridEdit(&g, l->txtEdit, VK::Back, false);
+        QTest::keyClick(l->txtEdit, Qt::Key_Tab);
+        QCOMPARE(g.Col(), int(ListCol::Spanisch_Prefix));
+        QCOMPARE(g.TextMatrix(2, ListCol::Score), QStringLiteral("3"));
+        QCOMPARE(h.beeps, 0);
+        // From the last column: committed, a beep, the column stays.
+        typeOn(l, 2, ListCol::Aenderung_mod, QStringLiteral("9"));
+        QTest::keyClick(l->txtEdit, Qt::Key_Tab);
+        QCOMPARE(h.beeps, 1);
+        QCOMPARE(g.Col(), int(ListCol::Aenderung_mod));
+        QCOMPARE(g.TextMatrix(2, ListCol::Aenderung_mod), QStringLiteral("202002029"));
+        QCOMPARE(recorded(l), QList<qint32>{2});
+        LXB_VERIFY_HOST(h);
+    }
+
+    void upAndDown_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("after");
+        QTest::newRow("up on row 1") << 1 << Qt::Key_Up << 1;
+        QTest::newRow("up") << 3 << Qt::Key_Up << 2;
+        QTest::newRow("down") << 3 << Qt::Key_Down << 4;
+        QTest::newRow("down on the last row") << 5 << Qt::Key_Down << 5;
+    }
+    void upAndDown() {
+        QFETCH(int, row);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, after);
+        ScriptedHost h;
+        Liste* l = openList(5);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        clickCell(g, row, ListCol::Wortart);
+        QTest::keyClicks(l->WortartBox, QStringLiteral("s"));
+        QTest::keyClick(l->WortartBox, key);
+        QCOMPARE(g.TextMatrix(row, ListCol::Wortart), QStringLiteral("nouns"));
+        QCOMPARE(recorded(l), QList<qint32>{row});
+        QCOMPARE(g.Row(), after);
+        QCOMPARE(g.Col(), int(ListCol::Wortart));
+        QCOMPARE(markedRows(g), QList<int>{after});
+        QCOMPARE(shownEditors(l), QList<QWidget*>{}); // the new cell's editor does not open
+        QCOMPARE(h.beeps, 0);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // ---- Ranges
+
+    void rangeRecording_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("rowSel");
+        QTest::newRow("sample phrase") << int(ListCol::Beispielsatz) << 6;
+        QTest::newRow("word class") << int(ListCol::Wortart) << 6;
+        QTest::newRow("expression") << int(ListCol::Spanisch) << 3;
+        QTest::newRow("entry date") << int(ListCol::Eingabedatum) << 3;
+    }
+    void rangeRecording() {
+        QFETCH(int, col);
+        QFETCH(int, rowSel);
+        ScriptedHost h;
+        if (col == ListCol::Spanisch) // each click opens the expression dialog
+            h.dialogScripts = {[](QDialog&) { return int(QDialog::Rejected); },
+                               [](QDialog&) { return int(QDialog::Rejected); }};
+        Liste* l = openList();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        clickCell(g, 3, col);
+        if (col == ListCol::Wortart)
+            QTest::keyClick(l->WortartBox, Qt::Key_Escape);
+        clickCell(g, 6, col, Qt::ShiftModifier);
+        QCOMPARE(g.RowSel(), 6);
+        QCOMPARE(l->ListeRow, 3);
+        QCOMPARE(l->ListeRowSel, rowSel);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Rows 3 to 7 selected with the mouse over the sample phrase and the additional info.
+    void selectRange(Liste* l) {
+        FlexGrid& g = *l->MSFlexGrid1;
+        clickCell(g, 3, ListCol::Beispielsatz);
+        clickCell(g, 7, ListCol::Zusatzinfo, Qt::ShiftModifier);
+        QCOMPARE(g.Row(), 3);
+        QCOMPARE(g.RowSel(), 7);
+        QCOMPARE(g.ColSel(), int(ListCol::Zusatzinfo));
+        QCOMPARE(l->ListeRow, 3);
+        QCOMPARE(l->ListeRowSel, 7);
+    }
+
+    void rangeCommitOnEnter() {
+        ScriptedHost h;
+        Liste* l = openList();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        selectRange(l);
+        const QStringList info = column(g, ListCol::Zusatzinfo);
+        QTest::keyClicks(gridKeys(l), QStringLiteral("x"));
+        QCOMPARE(l->txtEdit->text(), QStringLiteral("sample 3x"));
+        QTest::keyClick(l->txtEdit, Qt::Key_Return);
+        QCOMPARE(column(g, ListCol::Beispielsatz),
+                 (QStringList{"sample 1", "sample 2", "sample 3x", "sample 3x", "sample 3x", "sample 3x",
+                              "sample 3x", "sample 8"}));
+        QCOMPARE(column(g, ListCol::Zusatzinfo), info); // only the edited column
+        QCOMPARE(recorded(l), (QList<qint32>{3, 4, 5, 6, 7}));
+        QCOMPARE(l->ListeRowSel, -1);
+        QCOMPARE(g.RowSel(), 3);
+        QCOMPARE(h.messages.size(), 0);
+        // The range is done: the next focus commit records nothing more.
+        l->Command1->setFocus();
+        g.setFocus();
+        QCOMPARE(l->lfd, 5);
+        LXB_VERIFY_HOST(h);
+    }
+
+    void rangeFocusWithoutEdit() {
+        ScriptedHost h;
+        Liste* l = openList();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        selectRange(l);
+        l->Command1->setFocus();
+        g.setFocus();
+        QCOMPARE(recorded(l), (QList<qint32>{4, 5, 6, 7}));
+        QCOMPARE(l->ListeRowSel, -1);
+        QCOMPARE(column(g, ListCol::Beispielsatz).at(3), QStringLiteral("sample 4"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    void rangeLeaveCellAsks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("question");
+        const QString en = QStringLiteral("Shall the changes be applied to all selected rows?");
+        QTest::newRow("yes") << MsgAnswer::Yes << "En" << en;
+        QTest::newRow("no") << MsgAnswer::No << "En" << en;
+        QTest::newRow("German") << MsgAnswer::Yes << "De"
+                                << "Änderungen für alle selektierten Zellen vornehmen?";
+    }
+    void rangeLeaveCellAsks() {
+        QFETCH(int, answer);
+        QFETCH(QString, language);
+        QFETCH(QString, question);
+        ScriptedHost h;
+        h.messageAnswers = {answer};
+        SetUILanguage(language);
+        Liste* l = openList();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        selectRange(l);
+        const QStringList info = column(g, ListCol::Zusatzinfo);
+        QTest::keyClicks(gridKeys(l), QStringLiteral("x"));
+        QTest::keyClicks(l->txtEdit, QStringLiteral(" "));
+        // A command moves the current cell while the editor is still open.
+        g.setRow(1);
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(h.messages[0].text, question);
+        QCOMPARE(h.messages[0].style, 36);
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        const QString v = QStringLiteral("sample 3x "); // untrimmed
+        QStringList expected{"sample 1", "sample 2", v,          "sample 4",
+                             "sample 5", "sample 6", "sample 7", "sample 8"};
+        QList<qint32> rows{3};
+        if (answer == MsgAnswer::Yes) {
+            for (int i = 3; i < 7; ++i)
+                expected[i] = v;
+            rows = {3, 4, 5, 6, 7};
+        }
+        QCOMPARE(column(g, ListCol::Beispielsatz), expected);
+        QCOMPARE(column(g, ListCol::Zusatzinfo), info);
+        QCOMPARE(recorded(l), rows);
+        QCOMPARE(g.Row(), 1);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // ---- Closing an open editor
+
+    void closingTheEditor_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("deactivation") << "deactivate" << true;
+        QTest::newRow("scrolling") << "scroll" << true;
+        QTest::newRow("grid search") << "search" << true;
+        QTest::newRow("a message box is no deactivation") << "messagebox" << false;
+    }
+    void closingTheEditor() {
+        QFETCH(QString, trigger);
+        QFETCH(bool, closes);
+        ScriptedHost h;
+        Liste* l = openList(40);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        clickCell(g, 2, ListCol::Wortart);
+        l->WortartBox->lineEdit()->selectAll();
+        QTest::keyClicks(l->WortartBox, QStringLiteral(" verb"));
+        bool openInSearch = true;
+        QWidget other;
+        if (trigger == QLatin1String("deactivate")) {
+            ActivationService::instance().track(&other);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else if (trigger == QLatin1String("scroll")) {
+            g.setTopRow(10);
+        } else if (trigger == QLatin1String("search")) {
+            h.dialogScripts = {[&](QDialog&) {
+                openInSearch = !shownEditors(l).isEmpty();
+                return int(QDialog::Rejected);
+            }};
+            l->mnSuchen_Click();
+            QVERIFY(!openInSearch);
+        } else {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("m"),
+                            QMessageBox::Ok, l);
+            box.show();
+            box.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            box.close();
+            l->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(l));
+        }
+        // The grid search sorts the list: the entry's row is looked up by its ID.
+        const int row = int(column(g, ListCol::ID).indexOf(QStringLiteral("2"))) + 1;
+        if (closes) {
+            QCOMPARE(shownEditors(l), QList<QWidget*>{});
+            QCOMPARE(g.TextMatrix(row, ListCol::Wortart), QStringLiteral(" verb")); // untrimmed
+            QCOMPARE(recorded(l), QList<qint32>{2});
+        } else {
+            QCOMPARE(shownEditors(l), QList<QWidget*>{l->WortartBox});
+            QCOMPARE(g.TextMatrix(row, ListCol::Wortart), QStringLiteral("noun"));
+            QCOMPARE(l->lfd, 0);
+        }
+        LXB_VERIFY_HOST(h);
+    }
+
+    void closingWithoutChangeRecordsNothing() {
+        ScriptedHost h;
+        Liste* l = openList(40);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        keyOn(l, 2, ListCol::Beispielsatz, Qt::Key_Backspace);
+        g.setTopRow(10);
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        QCOMPARE(g.TextMatrix(2, ListCol::Beispielsatz), QStringLiteral("sample 2"));
+        QCOMPARE(l->lfd, 0);
+        LXB_VERIFY_HOST(h);
+    }
+};
+LXB_REGISTER_TEST(TestCellEditing);
+
+#include "tst_cellediting.moc"
