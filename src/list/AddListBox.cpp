@@ -1,5 +1,6 @@
 #include "AddListBox.h"
 
+#include "DialogKeys.h"
 #include "Liste.h"
 #include "platform/Host.h"
 #include "platform/grid/FlexGrid.h"
@@ -15,11 +16,9 @@
 #include "shell/clsCursor.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -199,11 +198,9 @@ AddListBox::AddListBox(QWidget* parent) : QDialog(parent) {
     connect(cmClose, &QPushButton::clicked, this, &AddListBox::cmClose_Click);
     connect(cmdFont, &QPushButton::clicked, this, &AddListBox::cmdFont_Click);
 
-    // Enter and Esc reach KeyPressDialog from every control and the window itself, and nowhere else:
-    // neither the default button nor a list's activation acts on them a second time.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    // Enter performs OK and Escape Cancel, in the window and in every control.
+    DialogKeys::install(
+        this, [this] { OK_Click(); }, [this] { cmClose_Click(); });
 }
 
 void AddListBox::zeigeModal(const QString& mode) {
@@ -424,29 +421,4 @@ void AddListBox::cmClose_Click() {
 
 void AddListBox::cmdFont_Click() {
     FontHelp::zeigeModal();
-}
-
-// ---- Keys
-
-bool AddListBox::KeyPressDialog(int keyAscii) {
-    switch (keyAscii) {
-    case 13:
-        OK_Click();
-        return true;
-    case 27:
-        cmClose_Click();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool AddListBox::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        const int ascii = key == Qt::Key_Return || key == Qt::Key_Enter ? 13 : key == Qt::Key_Escape ? 27 : 0;
-        if (ascii && KeyPressDialog(ascii))
-            return true;
-    }
-    return QDialog::eventFilter(watched, e);
 }

@@ -50,17 +50,12 @@ public:
     void cmClose_Click();
     void cmdFont_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void LbAvailable_Click(QListWidgetItem* item);
     void LbAvailable_DblClick(QListWidgetItem* item);
     void LbSelected_Click();
     void LbSelected_DblClick();
     void txtSelected_Change();
-    // Enter acts as OK, Esc as Cancel; true when the key was one of them.
-    bool KeyPressDialog(int keyAscii);
     void DoSelectedRows();
     // The value-list kind passed to AddToComboBoxes for the mode; empty for an unknown mode.
     QString valueListKind() const;

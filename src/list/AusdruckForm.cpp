@@ -1,6 +1,6 @@
 #include "AusdruckForm.h"
 
-#include "TypingLimit.h"
+#include "DialogKeys.h"
 #include "platform/ActivationService.h"
 #include "platform/Host.h"
 #include "shell/ErrorHandling.h"
@@ -9,52 +9,19 @@
 #include "shell/Global.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwips = 15;    // per pixel
-constexpr int kMaxTyped = 50; // characters the user may type into a part box
-
-int keyAscii(const QKeyEvent* k) {
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-        return 13;
-    if (k->key() == Qt::Key_Escape)
-        return 27;
-    return 0;
-}
-
+constexpr int kTwips = 15; // per pixel
 } // namespace
 
-AusdruckForm::AusdruckForm() : QDialog(nullptr, Qt::Tool) {
+AusdruckForm::AusdruckForm() : QDialog(nullptr, Qt::Tool), PartBoxes(this) {
     setObjectName(QStringLiteral("AusdruckForm"));
     setWindowTitle(QStringLiteral("Vokabel eingeben"));
 
-    auto label = [this](const char* name, const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    Label1 = label("Label1", QStringLiteral("Präfix"));
-    Label2 = label("Label2", QStringLiteral("Hauptteil"));
-    Label3 = label("Label3", QStringLiteral("Suffix"));
-    Label4 = label("Label4", QStringLiteral("Kommentar"));
-    auto box = [this](const char* name, int widthTwips) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMinimumWidth(widthTwips / kTwips);
-        TypingLimit::install(e, kMaxTyped);
-        return e;
-    };
-    txtPrefix = box("txtPrefix", 1335);
-    txtMain = box("txtMain", 2655);
-    txtSuffix = box("txtSuffix", 1335);
-    txtComment = box("txtComment", 2415);
     auto button = [this](const char* name, const QString& text, int widthTwips) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
@@ -68,28 +35,16 @@ AusdruckForm::AusdruckForm() : QDialog(nullptr, Qt::Tool) {
     cmdFont = button("cmdFont", QStringLiteral("Sonderzeichen..."), 1815);
     cmdFont->setToolTip(QStringLiteral("Öffnet das Sonderzeichenfenster"));
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Label2, 0, 1);
-    grid->addWidget(Label3, 0, 2);
-    grid->addWidget(Label4, 0, 3);
-    grid->addWidget(txtPrefix, 1, 0);
-    grid->addWidget(txtMain, 1, 1);
-    grid->addWidget(txtSuffix, 1, 2);
-    grid->addWidget(txtComment, 1, 3);
-    grid->addWidget(cmdFont, 2, 0, 1, 2, Qt::AlignLeft);
+    partGrid->addWidget(cmdFont, 2, 0, 1, 2, Qt::AlignLeft);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     buttons->addStretch(1);
     auto* lay = new QHBoxLayout(this);
-    lay->addLayout(grid, 1);
+    lay->addLayout(partGrid, 1);
     lay->addLayout(buttons);
     lay->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(txtPrefix, txtMain);
-    setTabOrder(txtMain, txtSuffix);
-    setTabOrder(txtSuffix, txtComment);
     setTabOrder(txtComment, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
     setTabOrder(cmdCancel, cmdFont);
@@ -97,11 +52,9 @@ AusdruckForm::AusdruckForm() : QDialog(nullptr, Qt::Tool) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdFont, &QPushButton::clicked, this, [this] { cmdFont_Click(); });
-    for (QWidget* w :
-         {static_cast<QWidget*>(txtPrefix), static_cast<QWidget*>(txtMain), static_cast<QWidget*>(txtSuffix),
-          static_cast<QWidget*>(txtComment), static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdCancel),
-          static_cast<QWidget*>(cmdFont)})
-        w->installEventFilter(this);
+    // Enter performs OK and Escape Cancel, in the window and in every control.
+    DialogKeys::install(
+        this, [this] { cmdOK_Click(); }, [this] { cmdCancel_Click(); });
     ActivationService::onActivate(this, [this] { Form_Activate(); });
 }
 
@@ -113,10 +66,7 @@ void AusdruckForm::SetUserInterfaceProperties() {
     if (!IsEnglishUI())
         return;
     setWindowTitle(tr("Enter Vocabulary"));
-    Label1->setText(tr("Prefix"));
-    Label2->setText(tr("Main Part"));
-    Label3->setText(tr("Suffix"));
-    Label4->setText(tr("Comment"));
+    setEnglishPartTexts();
     cmdCancel->setText(tr("Cancel"));
     cmdFont->setText(tr("Special Characters..."));
     cmdFont->setToolTip(tr("Opens the Special Characters window"));
@@ -135,10 +85,7 @@ void AusdruckForm::zeigeModal() {
 void AusdruckForm::CloseForm() {
     m_closed = true;
     done(valid ? QDialog::Accepted : QDialog::Rejected);
-    txtPrefix->clear();
-    txtMain->clear();
-    txtSuffix->clear();
-    txtComment->clear();
+    clearParts();
 }
 
 void AusdruckForm::Form_Activate() {
@@ -170,27 +117,4 @@ void AusdruckForm::cmdFont_Click() {
     // The pad is no window the activation service follows, so its closing raises no Activate here.
     if (isVisible())
         Form_Activate();
-}
-
-bool AusdruckForm::KeyPressDialog(int keyAscii) {
-    if (keyAscii == 13) {
-        cmdOK_Click();
-        return true;
-    }
-    if (keyAscii == 27) {
-        cmdCancel_Click();
-        return true;
-    }
-    return false;
-}
-
-bool AusdruckForm::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && KeyPressDialog(keyAscii(static_cast<QKeyEvent*>(e))))
-        return true;
-    return QDialog::eventFilter(watched, e);
-}
-
-void AusdruckForm::keyPressEvent(QKeyEvent* e) {
-    if (!KeyPressDialog(keyAscii(e)))
-        QDialog::keyPressEvent(e);
 }

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "PartBoxes.h"
 #include "shell/Forms.h"
 
 #include <QDialog>
 #include <QString>
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // The small dialog in which the user types one synonym as four parts. The opener presets the four
 // boxes, shows it modal and then reads valid and, when valid is true, the four trimmed parts. It is
 // loaded on first use and only hidden afterwards; closing empties the boxes.
-class AusdruckForm : public QDialog {
+class AusdruckForm : public QDialog, public PartBoxes {
     Q_OBJECT
 public:
     AusdruckForm();
@@ -33,14 +32,6 @@ public:
     QString Kommentar;
     bool valid = false;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLineEdit* txtPrefix;
-    QLineEdit* txtMain;
-    QLineEdit* txtSuffix;
-    QLineEdit* txtComment;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
     QPushButton* cmdFont;
@@ -49,17 +40,11 @@ public slots:
     // Escape and the close box cancel.
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     void Form_Activate();
     void cmdOK_Click();
     void cmdCancel_Click();
     void cmdFont_Click();
-    // Enter performs OK, Escape Cancel.
-    bool KeyPressDialog(int keyAscii);
 
     bool m_closed = true; // CloseForm ran since the dialog was last shown
 };

@@ -1,5 +1,6 @@
 #include "frmSuchen.h"
 
+#include "DialogKeys.h"
 #include "ListLogic.h"
 #include "Liste.h"
 #include "platform/ActivationService.h"
@@ -9,7 +10,6 @@
 #include "shell/Global.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -59,9 +59,9 @@ frmSuchen::frmSuchen() : QDialog(nullptr, Qt::Tool) {
     connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(false); });
     connect(txtAusdruck, &QLineEdit::textChanged, this, &frmSuchen::txtAusdruck_Change);
     connect(Command1, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    for (QWidget* w : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Option2),
-                       static_cast<QWidget*>(txtAusdruck), static_cast<QWidget*>(Command1)})
-        w->installEventFilter(this);
+    // Enter and Escape both close the window.
+    const auto close = [this] { done(QDialog::Rejected); };
+    DialogKeys::install(this, close, close);
     ActivationService::onActivate(this, [this] { Form_Activate(); });
 }
 
@@ -152,32 +152,4 @@ void frmSuchen::txtAusdruck_Change() {
     g->setRow(r);
     g->setTopRow(r);
     markAndRepaint();
-}
-
-bool frmSuchen::KeyPressDialog(int keyAscii) {
-    if (keyAscii == 13 || keyAscii == 27) {
-        done(QDialog::Rejected);
-        return true;
-    }
-    return false;
-}
-
-bool frmSuchen::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const int ascii = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? 13
-                          : k->key() == Qt::Key_Escape                            ? 27
-                                                                                  : 0;
-        if (KeyPressDialog(ascii))
-            return true;
-    }
-    return QDialog::eventFilter(watched, e);
-}
-
-void frmSuchen::keyPressEvent(QKeyEvent* e) {
-    const int ascii = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? 13
-                      : e->key() == Qt::Key_Escape                            ? 27
-                                                                              : 0;
-    if (!KeyPressDialog(ascii))
-        QDialog::keyPressEvent(e);
 }

@@ -33,10 +33,6 @@ public:
     QLabel* lblNicht;      // "Not found"
     QPushButton* Command1; // Close
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     // The searched grid of the mode; nullptr for a mode without one.
     FlexGrid* grid() const;
@@ -45,6 +41,4 @@ private:
     void txtAusdruck_Change();
     // Marks the current row of the searched grid and repaints its window.
     void markAndRepaint();
-    // Enter and Escape close the window.
-    bool KeyPressDialog(int keyAscii);
 };

@@ -1,9 +1,9 @@
 #include "frmVokabelEingabe.h"
 
 #include "AusdruckForm.h"
+#include "DialogKeys.h"
 #include "ListColumns.h"
 #include "Liste.h"
-#include "TypingLimit.h"
 #include "platform/ActivationService.h"
 #include "platform/Host.h"
 #include "platform/grid/FlexGrid.h"
@@ -15,7 +15,6 @@
 #include "shell/Messages.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,22 +23,11 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kTwips = 15;    // per pixel
-constexpr int kMaxTyped = 50; // characters the user may type into a part box
-
-int keyAscii(const QKeyEvent* k) {
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-        return 13;
-    if (k->key() == Qt::Key_Escape)
-        return 27;
-    return 0;
-}
-
+constexpr int kTwips = 15; // per pixel
 } // namespace
 
 frmVokabelEingabe::frmVokabelEingabe()
-    : QDialog(Forms::loaded<Liste>(), Qt::Tool), m_synonyme(Forms::form1()->clsdb) {
+    : QDialog(Forms::loaded<Liste>(), Qt::Tool), PartBoxes(this), m_synonyme(Forms::form1()->clsdb) {
     setObjectName(QStringLiteral("frmVokabelEingabe"));
     setWindowTitle(QStringLiteral("Vokabel eingeben"));
 
@@ -47,13 +35,6 @@ frmVokabelEingabe::frmVokabelEingabe()
         auto* l = new QLabel(text, parent);
         l->setObjectName(QString::fromLatin1(name));
         return l;
-    };
-    auto box = [this](const char* name, int widthTwips) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMinimumWidth(widthTwips / kTwips);
-        TypingLimit::install(e, kMaxTyped);
-        return e;
     };
     auto button = [](QWidget* parent, const char* name, const QString& text, int widthTwips,
                      const QString& tip = QString()) {
@@ -65,14 +46,6 @@ frmVokabelEingabe::frmVokabelEingabe()
         return b;
     };
 
-    Label1 = label(this, "Label1", QStringLiteral("Präfix"));
-    Label2 = label(this, "Label2", QStringLiteral("Hauptteil"));
-    Label3 = label(this, "Label3", QStringLiteral("Suffix"));
-    Label4 = label(this, "Label4", QStringLiteral("Kommentar"));
-    txtPrefix = box("txtPrefix", 1335);
-    txtMain = box("txtMain", 2655);
-    txtSuffix = box("txtSuffix", 1335);
-    txtComment = box("txtComment", 2415);
     cmdOK = button(this, "cmdOK", QStringLiteral("OK"), 1335);
     cmdOK->setDefault(true);
     cmdCancel = button(this, "cmdCancel", QStringLiteral("Abbrechen"), 1335);
@@ -98,26 +71,17 @@ frmVokabelEingabe::frmVokabelEingabe()
     cmdAdd = button(fraSynonyme, "cmdAdd", QStringLiteral("Hinzufügen ..."), 1335,
                     QStringLiteral("Ein Synonym hinzufügen"));
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Label2, 0, 1);
-    grid->addWidget(Label3, 0, 2);
-    grid->addWidget(Label4, 0, 3);
-    grid->addWidget(txtPrefix, 1, 0);
-    grid->addWidget(txtMain, 1, 1);
-    grid->addWidget(txtSuffix, 1, 2);
-    grid->addWidget(txtComment, 1, 3);
     auto* commands = new QHBoxLayout;
     commands->addWidget(cmdFont);
     commands->addWidget(cmdSynonyme);
     commands->addStretch(1);
-    grid->addLayout(commands, 2, 0, 1, 4);
+    partGrid->addLayout(commands, 2, 0, 1, 4);
     auto* okCancel = new QVBoxLayout;
     okCancel->addWidget(cmdOK);
     okCancel->addWidget(cmdCancel);
     okCancel->addStretch(1);
     auto* top = new QHBoxLayout;
-    top->addLayout(grid, 1);
+    top->addLayout(partGrid, 1);
     top->addLayout(okCancel);
 
     auto* synButtons = new QVBoxLayout;
@@ -139,9 +103,6 @@ frmVokabelEingabe::frmVokabelEingabe()
     // The window takes the height of what is shown: collapsed without the panel, full with it.
     lay->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(txtPrefix, txtMain);
-    setTabOrder(txtMain, txtSuffix);
-    setTabOrder(txtSuffix, txtComment);
     setTabOrder(txtComment, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
     setTabOrder(cmdCancel, cmdFont);
@@ -160,13 +121,9 @@ frmVokabelEingabe::frmVokabelEingabe()
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(lstSynonyme, &QListWidget::itemSelectionChanged, this, [this] { ConditionToUI(); });
     connect(lstSynonyme, &QListWidget::itemDoubleClicked, this, [this] { lstSynonyme_DblClick(); });
-    for (QWidget* w :
-         {static_cast<QWidget*>(txtPrefix), static_cast<QWidget*>(txtMain), static_cast<QWidget*>(txtSuffix),
-          static_cast<QWidget*>(txtComment), static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdCancel),
-          static_cast<QWidget*>(cmdFont), static_cast<QWidget*>(cmdSynonyme),
-          static_cast<QWidget*>(lstSynonyme), static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdChange),
-          static_cast<QWidget*>(cmdDelete)})
-        w->installEventFilter(this);
+    // Enter performs OK and Escape Cancel, in the window and in every control.
+    DialogKeys::install(
+        this, [this] { cmdOK_Click(); }, [this] { cmdCancel_Click(); });
     ActivationService::onActivate(this, [this] { Form_Activate(); });
 }
 
@@ -179,10 +136,7 @@ void frmVokabelEingabe::SetUserInterfaceProperties() {
     if (!IsEnglishUI())
         return;
     setWindowTitle(tr("Enter Vocabulary"));
-    Label1->setText(tr("Prefix"));
-    Label2->setText(tr("Main Part"));
-    Label3->setText(tr("Suffix"));
-    Label4->setText(tr("Comment"));
+    setEnglishPartTexts();
     cmdCancel->setText(tr("Cancel"));
     cmdFont->setText(tr("Special Characters..."));
     cmdFont->setToolTip(tr("Opens the Special Characters window"));
@@ -196,10 +150,7 @@ void frmVokabelEingabe::SetUserInterfaceProperties() {
 }
 
 void frmVokabelEingabe::initializeForm() {
-    txtPrefix->clear();
-    txtMain->clear();
-    txtSuffix->clear();
-    txtComment->clear();
+    clearParts();
     SynonymeOffen = false;
     showPanel(false);
     cmdSynonyme->setText(tr("Edit Synonyms"));
@@ -388,27 +339,4 @@ void frmVokabelEingabe::reject() {
 void frmVokabelEingabe::Form_Unload() {
     host().processEvents();
     Forms::unload(this);
-}
-
-bool frmVokabelEingabe::KeyPressDialog(int keyAscii) {
-    if (keyAscii == 13) {
-        cmdOK_Click();
-        return true;
-    }
-    if (keyAscii == 27) {
-        cmdCancel_Click();
-        return true;
-    }
-    return false;
-}
-
-bool frmVokabelEingabe::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && KeyPressDialog(keyAscii(static_cast<QKeyEvent*>(e))))
-        return true;
-    return QDialog::eventFilter(watched, e);
-}
-
-void frmVokabelEingabe::keyPressEvent(QKeyEvent* e) {
-    if (!KeyPressDialog(keyAscii(e)))
-        QDialog::keyPressEvent(e);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PartBoxes.h"
 #include "SynonymList.h"
 #include "shell/Forms.h"
 
@@ -7,7 +8,6 @@
 #include <QString>
 
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -16,7 +16,7 @@ class QPushButton;
 // the list, which writes them into the row. The synonyms of the entry's side are edited in a panel
 // that opens below the boxes, and each change there is written to the database at once. The
 // dialog unloads whenever it closes, so every opening starts fresh and collapsed.
-class frmVokabelEingabe : public QDialog {
+class frmVokabelEingabe : public QDialog, public PartBoxes {
     Q_OBJECT
 public:
     frmVokabelEingabe();
@@ -38,14 +38,6 @@ public:
     const QList<Synonym>& synonyms() const { return m_synonyme.items(); }
     bool synonymeOffen() const { return SynonymeOffen; }
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLineEdit* txtPrefix;
-    QLineEdit* txtMain;
-    QLineEdit* txtSuffix;
-    QLineEdit* txtComment;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
     QPushButton* cmdFont;
@@ -61,10 +53,6 @@ public slots:
     // Escape and the close box cancel.
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     void Form_Activate();
     void Form_Unload();
@@ -76,8 +64,6 @@ private:
     void cmdChange_Click();
     void cmdDelete_Click();
     void lstSynonyme_DblClick();
-    // Enter performs OK, Escape Cancel.
-    bool KeyPressDialog(int keyAscii);
 
     void showPanel(bool open);
     // Shows the synonym dialog over the panel with the given parts; true when it returned a synonym.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "../shell/WindowTestSupport.h"
 #include "fixtures/Fixtures.h"
 #include "list/ListColumns.h"
 #include "list/Liste.h"
+#include "platform/ActivationService.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
@@ -14,9 +16,18 @@
 #include <QTest>
 #include <vector>
 
-// Helpers of the list tests: open a fixture file in the main window's state, and fill the list the
-// way the selection's search does (that search is not part of the program yet).
+// Helpers of the list tests: start and reset the windows, open a fixture file in the main window's
+// state, and fill the list the way the selection's search does (that search is not part of the
+// program yet).
 namespace listtest {
+
+using shelltest::initWindowTests;
+
+// After each case: the windows' reset, and no window remembered as the last active one.
+inline void resetWindows() {
+    shelltest::resetWindows();
+    ActivationService::instance().forgetLastActive();
+}
 
 // An entry with the two expressions given by their main parts.
 inline FixtureEntry entry(const QString& main1, const QString& main2) {
@@ -27,9 +38,9 @@ inline FixtureEntry entry(const QString& main1, const QString& main2) {
 }
 
 // Opens the file as the main window's database: handler, recordsets, language and field names.
-inline bool openInForm1(const QString& path) {
+inline bool openInForm1(const QString& path, bool readOnly = false) {
     Form1* f = Forms::form1();
-    f->clsdb.dbKopieren = Database::open(path);
+    f->clsdb.dbKopieren = Database::open(path, readOnly);
     if (!f->clsdb.OpenAllRecordsets() || !f->clsdb.GetLanguages())
         return false;
     f->DBName = path;
@@ -109,6 +120,28 @@ inline void fillList() {
     l->lfd = 0;
     l->previousRow = 0;
     f->ListeNichtLeer = g.Rows() > 1;
+}
+
+// The picture that marks the list's current row, from the source tree.
+inline QString markerPath() {
+    return QFINDTESTDATA("../../resources/marke.gif");
+}
+
+// Opens the file as the main window's database and gives the list its row marker; the list window,
+// not yet filled, or nullptr when the file does not open.
+inline Liste* openListOn(const QString& path, bool readOnly = false) {
+    if (!openInForm1(path, readOnly))
+        return nullptr;
+    Forms::form1()->Marke_bmp = markerPath();
+    return Forms::liste();
+}
+
+// As openListOn, with the list filled with every entry of the file.
+inline Liste* openFilledList(const QString& path, bool readOnly = false) {
+    Liste* l = openListOn(path, readOnly);
+    if (l)
+        fillList();
+    return l;
 }
 
 // The texts of column col of the data rows, top to bottom.

@@ -3,7 +3,6 @@
 #include "TestMain.h"
 
 #include "list/AddListBox.h"
-#include "platform/ActivationService.h"
 #include "platform/AppPaths.h"
 #include "selection/Form2.h"
 #include "shell/FontHelp.h"
@@ -12,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,11 +85,7 @@ class TestAddListBox : public QObject {
         entries[1].grammatikalisch = QStringList{"plural"};
         entries[6].bereiche = QStringList{"mail@home"};
         ids = Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), entries);
-        if (!openInForm1(path))
-            return nullptr;
-        Forms::form1()->Marke_bmp = QFINDTESTDATA("../../resources/marke.gif");
-        fillList();
-        return Forms::liste();
+        return openFilledList(path);
     }
 
     // Makes a cell of the list current as the cell editing leaves it when it opens the editor.
@@ -125,16 +119,10 @@ class TestAddListBox : public QObject {
 
 private slots:
     void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
+        initWindowTests();
         QVERIFY(dir.isValid());
     }
-    void cleanup() {
-        Forms::reset();
-        if (!IsEnglishUI())
-            SetUILanguage(QStringLiteral("En"));
-        ActivationService::instance().forgetLastActive();
-    }
+    void cleanup() { resetWindows(); }
 
     // ---- Load
 

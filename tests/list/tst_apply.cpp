@@ -3,7 +3,6 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
-#include "platform/ActivationService.h"
 #include "platform/db/EngineErrors.h"
 #include "relations/Relationen.h"
 #include "selection/Form2.h"
@@ -11,7 +10,6 @@
 #include "trainer/Trainer.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -88,11 +86,7 @@ class TestApply : public QObject {
     Liste* openList(const QList<FixtureEntry>& entries) {
         path = dir.filePath(QStringLiteral("apply%1.lxb").arg(++fileNo));
         ids = Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), entries);
-        if (!openInForm1(path))
-            return nullptr;
-        Forms::form1()->Marke_bmp = QFINDTESTDATA("../../resources/marke.gif");
-        fillList();
-        return Forms::liste();
+        return openFilledList(path);
     }
 
     static Database& db() { return *Forms::form1()->clsdb.dbKopieren; }
@@ -122,16 +116,12 @@ class TestApply : public QObject {
 
 private slots:
     void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
+        initWindowTests();
         QVERIFY(dir.isValid());
     }
     void cleanup() {
         ApplyChanges::rowWrittenHook() = nullptr;
-        Forms::reset();
-        if (!IsEnglishUI())
-            SetUILanguage(QStringLiteral("En"));
-        ActivationService::instance().forgetLastActive();
+        resetWindows();
     }
 
     // ---- Deleting

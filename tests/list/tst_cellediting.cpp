@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace listtest;
 
@@ -50,6 +51,9 @@ class TestCellEditing : public QObject {
 
     QTemporaryDir dir;
     int fileNo = 0;
+    // Each case's host: made before the case and checked after it, so that every case answers all
+    // that it opens and uses up all that it scripts.
+    std::optional<ScriptedHost> h;
 
     // Entry i (1-based): "w<i>" / "W<i>" with the prefix "the" on language 1, word class "noun",
     // source "src<i>", sample phrase "sample <i>", additional info "info <i>", dated, score 3.
@@ -77,11 +81,9 @@ class TestCellEditing : public QObject {
             adjust(entries);
         const QString path = dir.filePath(QStringLiteral("edit%1.lxb").arg(++fileNo));
         Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), entries);
-        if (!openInForm1(path))
+        Liste* l = openFilledList(path);
+        if (!l)
             return nullptr;
-        Forms::form1()->Marke_bmp = QFINDTESTDATA("../../resources/marke.gif");
-        Liste* l = Forms::liste();
-        fillList();
         for (int c : {ListCol::GrammatikalischeAttribute, ListCol::Bereich, ListCol::Beispielsatz,
                       ListCol::Zusatzinfo})
             l->columnEntry(c)->trigger();
@@ -168,18 +170,38 @@ class TestCellEditing : public QObject {
         QCOMPARE(QApplication::focusWidget(), editor);
     }
 
+    // Rows 3 to 7 selected with the mouse over the sample phrase and the additional info.
+    static void selectRange(Liste* l) {
+        FlexGrid& g = *l->MSFlexGrid1;
+        clickCell(g, 3, ListCol::Beispielsatz);
+        clickCell(g, 7, ListCol::Zusatzinfo, Qt::ShiftModifier);
+        QCOMPARE(g.Row(), 3);
+        QCOMPARE(g.RowSel(), 7);
+        QCOMPARE(g.ColSel(), int(ListCol::Zusatzinfo));
+        QCOMPARE(l->ListeRow, 3);
+        QCOMPARE(l->ListeRowSel, 7);
+    }
+
+    // The list of openList() with the range of selectRange(); nullptr when either failed.
+    Liste* openWithRange() {
+        Liste* l = openList();
+        if (l)
+            selectRange(l);
+        return QTest::currentTestFailed() ? nullptr : l;
+    }
+
 private slots:
     void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
+        initWindowTests();
         QVERIFY(dir.isValid());
     }
+    void init() { h.emplace(); }
     void cleanup() {
-        Forms::reset();
-        if (!IsEnglishUI())
-            SetUILanguage(QStringLiteral("En"));
+        const QString problems = h->problems();
+        h.reset();
+        resetWindows();
         DeleteSetting(AppName, QStringLiteral("List"));
-        ActivationService::instance().forgetLastActive();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
     // ---- Opening an editor
@@ -224,7 +246,6 @@ private slots:
         QFETCH(Ed, editor);
         QFETCH(QString, added);
         QFETCH(int, beeps);
-        ScriptedHost h;
         Liste* l = openList();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -235,7 +256,7 @@ private slots:
             typeOn(l, row, col, typed);
         QCOMPARE(g.Row(), row);
         QCOMPARE(g.Col(), col);
-        QCOMPARE(h.beeps, beeps);
+        QCOMPARE(h->beeps, beeps);
         if (QWidget* ed = editorOf(l, editor)) {
             verifyOverCell(l, ed, row, col);
             QCOMPARE(textOf(ed), g.TextMatrix(row, col) + added);
@@ -245,11 +266,9 @@ private slots:
         }
         QCOMPARE(column(g, col), before); // nothing is written before a commit
         QCOMPARE(l->lfd, 0);
-        LXB_VERIFY_HOST(h);
     }
 
     void clickOpensTheComboEditors() {
-        ScriptedHost h;
         Liste* l = openList();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -275,11 +294,9 @@ private slots:
         clickCell(g, 0, ListCol::Wortart);
         QVERIFY(!l->headerClicked());
         QCOMPARE(shownEditors(l), QList<QWidget*>{});
-        LXB_VERIFY_HOST(h);
     }
 
     void multiValueAndExpressionColumns() {
-        ScriptedHost h;
         Liste* l = openList();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -291,7 +308,7 @@ private slots:
             return int(QDialog::Rejected);
         };
         // The areas column is hidden here: the editor opens by key as by click.
-        h.dialogScripts = {multi, multi};
+        h->dialogScripts = {multi, multi};
         l->columnEntry(ListCol::GrammatikalischeAttribute)->trigger();
         narrowColumns(l);
         clickCell(g, 2, ListCol::GrammatikalischeAttribute);
@@ -311,7 +328,7 @@ private slots:
             }
             return int(QDialog::Rejected);
         };
-        h.dialogScripts = {expr, expr, expr};
+        h->dialogScripts = {expr, expr, expr};
         typeOn(l, 1, ListCol::Spanisch, QStringLiteral("x"));
         QCOMPARE(prefix, QStringLiteral("the"));
         QCOMPARE(main, QStringLiteral("w1x"));
@@ -326,7 +343,6 @@ private slots:
         QCOMPARE(g.Row(), 3);
         QCOMPARE(column(g, ListCol::Spanisch).first(), QStringLiteral("the w1")); // cancelled
         QCOMPARE(l->lfd, 0);
-        LXB_VERIFY_HOST(h);
     }
 
     // ---- Paste mark and length limits
@@ -352,8 +368,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, clipboard);
         QFETCH(QString, added);
-        ScriptedHost h;
-        h.clipboard = clipboard;
+        h->clipboard = clipboard;
         Liste* l = openList();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -373,24 +388,22 @@ private slots:
         verifyOverCell(l, l->txtEdit, 2, ListCol::Beispielsatz);
         QCOMPARE(l->txtEdit->text(), QStringLiteral("sample 2") + added);
         QCOMPARE(l->txtEdit->cursorPosition(), l->txtEdit->text().size());
-        LXB_VERIFY_HOST(h);
     }
 
     void comboLengthLimit() {
-        ScriptedHost h;
         const QString fifty = QString(48, QLatin1Char('n')) + QStringLiteral("ab");
         Liste* l = openList(4, [&](QList<FixtureEntry>& es) { es[1].wortart = fifty; });
         QVERIFY(l);
         QComboBox* box = l->WortartBox;
         // Filling the editor is a change too: the typed character is cut off with a beep.
         typeOn(l, 2, ListCol::Wortart, QStringLiteral("x"));
-        QCOMPARE(h.beeps, 1);
+        QCOMPARE(h->beeps, 1);
         QCOMPARE(box->currentText(), fifty);
         QCOMPARE(box->lineEdit()->cursorPosition(), 50);
         // Typed in the middle: the first 50 characters stay, the caret goes to the end.
         box->lineEdit()->setCursorPosition(10);
         QTest::keyClicks(box, QStringLiteral("y"));
-        QCOMPARE(h.beeps, 2);
+        QCOMPARE(h->beeps, 2);
         QCOMPARE(box->currentText(), fifty.left(10) + QLatin1Char('y') + fifty.mid(10, 39));
         QCOMPARE(box->lineEdit()->cursorPosition(), 50);
         QTest::keyClick(box, Qt::Key_Escape);
@@ -401,12 +414,10 @@ private slots:
         QTest::keyClicks(l->QuelleBox, QStringLiteral("zz"));
         QCOMPARE(l->QuelleBox->currentText(), QStringLiteral("szzrc3"));
         QCOMPARE(l->QuelleBox->lineEdit()->cursorPosition(), 3);
-        QCOMPARE(h.beeps, 2);
-        LXB_VERIFY_HOST(h);
+        QCOMPARE(h->beeps, 2);
     }
 
     void textEditorLimitsTypingOnly() {
-        ScriptedHost h;
         const QString full(200, QLatin1Char('s'));
         Liste* l = openList(4, [&](QList<FixtureEntry>& es) { es[0].beispielsatz = full; });
         QVERIFY(l);
@@ -425,8 +436,7 @@ private slots:
         typeOn(l, 2, ListCol::Zusatzinfo, QStringLiteral("abc"));
         QTest::keyClicks(ed, QStringLiteral("def"));
         QCOMPARE(ed->text(), QStringLiteral("info 2abcdef"));
-        QCOMPARE(h.beeps, 0);
-        LXB_VERIFY_HOST(h);
+        QCOMPARE(h->beeps, 0);
     }
 
     // ---- The focus commit
@@ -456,7 +466,6 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, cell);
         QFETCH(bool, changed);
-        ScriptedHost h;
         Liste* l = openList();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -490,11 +499,9 @@ private slots:
             QVERIFY(!left->findItems(cell, Qt::MatchExactly).isEmpty() ||
                     !right->findItems(cell, Qt::MatchExactly).isEmpty());
         }
-        LXB_VERIFY_HOST(h);
     }
 
     void escKeepsTheCell() {
-        ScriptedHost h;
         Liste* l = openList();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -516,11 +523,9 @@ private slots:
         QCOMPARE(g.TextMatrix(2, ListCol::Beispielsatz), QStringLiteral("sample 2"));
         QCOMPARE(shownEditors(l), QList<QWidget*>{});
         QCOMPARE(l->lfd, 0);
-        LXB_VERIFY_HOST(h);
     }
 
     void newRowIsNotRecorded() {
-        ScriptedHost h;
         Liste* l = openList(3);
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -531,11 +536,9 @@ private slots:
         QCOMPARE(g.TextMatrix(4, ListCol::Beispielsatz), QStringLiteral("new"));
         QCOMPARE(l->lfd, 0);
         QCOMPARE(l->AddLfd, 1);
-        LXB_VERIFY_HOST(h);
     }
 
     void hiddenPartColumnKeepsTheExpression() {
-        ScriptedHost h;
         Liste* l = openList(3);
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -545,13 +548,11 @@ private slots:
         QCOMPARE(g.TextMatrix(2, ListCol::Spanisch_Main), QStringLiteral("w2x"));
         QCOMPARE(g.TextMatrix(2, ListCol::Spanisch), QStringLiteral("the w2x"));
         QCOMPARE(recorded(l), QList<qint32>{2});
-        LXB_VERIFY_HOST(h);
     }
 
     // ---- Keys of the editors
 
     void tabMovesRight() {
-        ScriptedHost h;
         Liste* l = openList(3);
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -569,15 +570,14 @@ private slots:
         QTest::keyClick(l->txtEdit, Qt::Key_Tab);
         QCOMPARE(g.Col(), int(ListCol::Spanisch_Prefix));
         QCOMPARE(g.TextMatrix(2, ListCol::Score), QStringLiteral("3"));
-        QCOMPARE(h.beeps, 0);
+        QCOMPARE(h->beeps, 0);
         // From the last column: committed, a beep, the column stays.
         typeOn(l, 2, ListCol::Aenderung_mod, QStringLiteral("9"));
         QTest::keyClick(l->txtEdit, Qt::Key_Tab);
-        QCOMPARE(h.beeps, 1);
+        QCOMPARE(h->beeps, 1);
         QCOMPARE(g.Col(), int(ListCol::Aenderung_mod));
         QCOMPARE(g.TextMatrix(2, ListCol::Aenderung_mod), QStringLiteral("202002029"));
         QCOMPARE(recorded(l), QList<qint32>{2});
-        LXB_VERIFY_HOST(h);
     }
 
     void upAndDown_data() {
@@ -593,7 +593,6 @@ private slots:
         QFETCH(int, row);
         QFETCH(Qt::Key, key);
         QFETCH(int, after);
-        ScriptedHost h;
         Liste* l = openList(5);
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -606,8 +605,7 @@ private slots:
         QCOMPARE(g.Col(), int(ListCol::Wortart));
         QCOMPARE(markedRows(g), QList<int>{after});
         QCOMPARE(shownEditors(l), QList<QWidget*>{}); // the new cell's editor does not open
-        QCOMPARE(h.beeps, 0);
-        LXB_VERIFY_HOST(h);
+        QCOMPARE(h->beeps, 0);
     }
 
     // ---- Ranges
@@ -623,10 +621,9 @@ private slots:
     void rangeRecording() {
         QFETCH(int, col);
         QFETCH(int, rowSel);
-        ScriptedHost h;
         if (col == ListCol::Spanisch) // each click opens the expression dialog
-            h.dialogScripts = {[](QDialog&) { return int(QDialog::Rejected); },
-                               [](QDialog&) { return int(QDialog::Rejected); }};
+            h->dialogScripts = {[](QDialog&) { return int(QDialog::Rejected); },
+                                [](QDialog&) { return int(QDialog::Rejected); }};
         Liste* l = openList();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -637,27 +634,12 @@ private slots:
         QCOMPARE(g.RowSel(), 6);
         QCOMPARE(l->ListeRow, 3);
         QCOMPARE(l->ListeRowSel, rowSel);
-        LXB_VERIFY_HOST(h);
-    }
-
-    // Rows 3 to 7 selected with the mouse over the sample phrase and the additional info.
-    void selectRange(Liste* l) {
-        FlexGrid& g = *l->MSFlexGrid1;
-        clickCell(g, 3, ListCol::Beispielsatz);
-        clickCell(g, 7, ListCol::Zusatzinfo, Qt::ShiftModifier);
-        QCOMPARE(g.Row(), 3);
-        QCOMPARE(g.RowSel(), 7);
-        QCOMPARE(g.ColSel(), int(ListCol::Zusatzinfo));
-        QCOMPARE(l->ListeRow, 3);
-        QCOMPARE(l->ListeRowSel, 7);
     }
 
     void rangeCommitOnEnter() {
-        ScriptedHost h;
-        Liste* l = openList();
+        Liste* l = openWithRange();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
-        selectRange(l);
         const QStringList info = column(g, ListCol::Zusatzinfo);
         QTest::keyClicks(gridKeys(l), QStringLiteral("x"));
         QCOMPARE(l->txtEdit->text(), QStringLiteral("sample 3x"));
@@ -669,26 +651,22 @@ private slots:
         QCOMPARE(recorded(l), (QList<qint32>{3, 4, 5, 6, 7}));
         QCOMPARE(l->ListeRowSel, -1);
         QCOMPARE(g.RowSel(), 3);
-        QCOMPARE(h.messages.size(), 0);
+        QCOMPARE(h->messages.size(), 0);
         // The range is done: the next focus commit records nothing more.
         l->Command1->setFocus();
         g.setFocus();
         QCOMPARE(l->lfd, 5);
-        LXB_VERIFY_HOST(h);
     }
 
     void rangeFocusWithoutEdit() {
-        ScriptedHost h;
-        Liste* l = openList();
+        Liste* l = openWithRange();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
-        selectRange(l);
         l->Command1->setFocus();
         g.setFocus();
         QCOMPARE(recorded(l), (QList<qint32>{4, 5, 6, 7}));
         QCOMPARE(l->ListeRowSel, -1);
         QCOMPARE(column(g, ListCol::Beispielsatz).at(3), QStringLiteral("sample 4"));
-        LXB_VERIFY_HOST(h);
     }
 
     void rangeLeaveCellAsks_data() {
@@ -705,21 +683,19 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, language);
         QFETCH(QString, question);
-        ScriptedHost h;
-        h.messageAnswers = {answer};
+        h->messageAnswers = {answer};
         SetUILanguage(language);
-        Liste* l = openList();
+        Liste* l = openWithRange();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
-        selectRange(l);
         const QStringList info = column(g, ListCol::Zusatzinfo);
         QTest::keyClicks(gridKeys(l), QStringLiteral("x"));
         QTest::keyClicks(l->txtEdit, QStringLiteral(" "));
         // A command moves the current cell while the editor is still open.
         g.setRow(1);
-        QCOMPARE(h.messages.size(), 1);
-        QCOMPARE(h.messages[0].text, question);
-        QCOMPARE(h.messages[0].style, 36);
+        QCOMPARE(h->messages.size(), 1);
+        QCOMPARE(h->messages[0].text, question);
+        QCOMPARE(h->messages[0].style, 36);
         QCOMPARE(shownEditors(l), QList<QWidget*>{});
         const QString v = QStringLiteral("sample 3x "); // untrimmed
         QStringList expected{"sample 1", "sample 2", v,          "sample 4",
@@ -734,7 +710,6 @@ private slots:
         QCOMPARE(column(g, ListCol::Zusatzinfo), info);
         QCOMPARE(recorded(l), rows);
         QCOMPARE(g.Row(), 1);
-        LXB_VERIFY_HOST(h);
     }
 
     // ---- Closing an open editor
@@ -750,7 +725,6 @@ private slots:
     void closingTheEditor() {
         QFETCH(QString, trigger);
         QFETCH(bool, closes);
-        ScriptedHost h;
         Liste* l = openList(40);
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -767,7 +741,7 @@ private slots:
         } else if (trigger == QLatin1String("scroll")) {
             g.setTopRow(10);
         } else if (trigger == QLatin1String("search")) {
-            h.dialogScripts = {[&](QDialog&) {
+            h->dialogScripts = {[&](QDialog&) {
                 openInSearch = !shownEditors(l).isEmpty();
                 return int(QDialog::Rejected);
             }};
@@ -794,11 +768,9 @@ private slots:
             QCOMPARE(g.TextMatrix(row, ListCol::Wortart), QStringLiteral("noun"));
             QCOMPARE(l->lfd, 0);
         }
-        LXB_VERIFY_HOST(h);
     }
 
     void closingWithoutChangeRecordsNothing() {
-        ScriptedHost h;
         Liste* l = openList(40);
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -807,7 +779,6 @@ private slots:
         QCOMPARE(shownEditors(l), QList<QWidget*>{});
         QCOMPARE(g.TextMatrix(2, ListCol::Beispielsatz), QStringLiteral("sample 2"));
         QCOMPARE(l->lfd, 0);
-        LXB_VERIFY_HOST(h);
     }
 };
 LXB_REGISTER_TEST(TestCellEditing);

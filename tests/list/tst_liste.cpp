@@ -3,7 +3,6 @@
 #include "TestMain.h"
 
 #include "list/frmSuchen.h"
-#include "platform/ActivationService.h"
 #include "platform/Settings.h"
 #include "shell/Global.h"
 #include "shell/ValueLists.h"
@@ -14,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,13 +38,8 @@ class TestListe : public QObject {
                     const QString& lang2 = QStringLiteral("German")) {
         const QString path = dir.filePath(QStringLiteral("list%1.lxb").arg(++fileNo));
         Fixtures::createCurrent(path, lang1, lang2, entries);
-        if (!openInForm1(path))
-            return nullptr;
-        Forms::form1()->Marke_bmp = markerPath();
-        return Forms::liste();
+        return openListOn(path);
     }
-
-    static QString markerPath() { return QFINDTESTDATA("../../resources/marke.gif"); }
 
     // Six entries whose texts exercise the text order; optional filler rows after them.
     static QList<FixtureEntry> sortEntries(int fillers = 0) {
@@ -98,17 +91,13 @@ class TestListe : public QObject {
 
 private slots:
     void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
+        initWindowTests();
         QVERIFY(dir.isValid());
         QVERIFY(!markerPath().isEmpty());
     }
     void cleanup() {
-        Forms::reset();
-        if (!IsEnglishUI())
-            SetUILanguage(QStringLiteral("En"));
+        resetWindows();
         DeleteSetting(AppName, QStringLiteral("List"));
-        ActivationService::instance().forgetLastActive();
     }
 
     // ---- Load: columns, widths, headers, menus, value lists

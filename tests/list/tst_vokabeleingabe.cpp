@@ -5,13 +5,12 @@
 #include "list/AusdruckForm.h"
 #include "list/TypingLimit.h"
 #include "list/frmVokabelEingabe.h"
-#include "platform/ActivationService.h"
 #include "shell/FontHelp.h"
 #include "shell/Global.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -89,16 +88,7 @@ class TestVokabelEingabe : public QObject {
         c.synonyme = {FixtureSynonym{1, "", "quercus", "", ""}};
         const QString path = dir.filePath(QStringLiteral("expr%1.lxb").arg(++fileNo));
         ids = Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), {a, b, c});
-        Form1* f = Forms::form1();
-        f->clsdb.dbKopieren = Database::open(path, readOnly);
-        if (!f->clsdb.OpenAllRecordsets() || !f->clsdb.GetLanguages())
-            return false;
-        f->DBName = path;
-        f->lang1 = f->clsdb.lang1;
-        f->lang2 = f->clsdb.lang2;
-        f->Marke_bmp = QFINDTESTDATA("../../resources/marke.gif");
-        fillList();
-        return true;
+        return openFilledList(path, readOnly) != nullptr;
     }
 
     // The synonyms of an entry's side as stored: "id|prefix|main|suffix|comment" in key order.
@@ -180,16 +170,10 @@ class TestVokabelEingabe : public QObject {
 
 private slots:
     void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
+        initWindowTests();
         QVERIFY(dir.isValid());
     }
-    void cleanup() {
-        Forms::reset();
-        if (!IsEnglishUI())
-            SetUILanguage(QStringLiteral("En"));
-        ActivationService::instance().forgetLastActive();
-    }
+    void cleanup() { resetWindows(); }
 
     // ---- The panel
 
@@ -553,6 +537,40 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // ---- The part boxes
+
+    // The synonym dialog, placed at the expression dialog's left, has its labels and boxes where the
+    // expression dialog has its own, collapsed or with the panel open; Tab goes through the boxes
+    // from the prefix to the comment in both.
+    void partBoxesLineUp() {
+        ScriptedHost h;
+        h.showDialogs = true;
+        QVERIFY(openList());
+        runDialog(h, 1, ListCol::Spanisch, [&](frmVokabelEingabe& d) {
+            AusdruckForm* a = Forms::ausdruckForm();
+            a->layout()->activate();
+            const auto row = [](const PartBoxes& p) {
+                return QList<QWidget*>{p.Label1,    p.Label2,  p.Label3,    p.Label4,
+                                       p.txtPrefix, p.txtMain, p.txtSuffix, p.txtComment};
+            };
+            for (bool open : {false, true}) {
+                if (open)
+                    QTest::mouseClick(d.cmdSynonyme, Qt::LeftButton);
+                QCOMPARE(d.synonymeOffen(), open);
+                for (int i = 0; i < 8; ++i)
+                    QCOMPARE(row(d)[i]->geometry(), row(*a)[i]->geometry());
+            }
+            for (const PartBoxes* p : {static_cast<const PartBoxes*>(&d), static_cast<const PartBoxes*>(a)}) {
+                QCOMPARE(p->txtPrefix->nextInFocusChain(), p->txtMain);
+                QCOMPARE(p->txtMain->nextInFocusChain(), p->txtSuffix);
+                QCOMPARE(p->txtSuffix->nextInFocusChain(), p->txtComment);
+            }
+            QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        LXB_VERIFY_HOST(h);
+    }
+
     // ---- Typing limit of the part boxes
 
     // Typing stops at 50 characters; text set by the program is not cut and can be shortened, but
@@ -726,18 +744,13 @@ private slots:
     // and the messages follow the interface language.
     void interfaceTexts_data() {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("bothDialogs"); // caption, the four labels, OK, Cancel
         QTest::addColumn<QStringList>("expressionDialog");
         QTest::addColumn<QStringList>("synonymDialog");
         QTest::addColumn<QStringList>("runTime"); // open caption, closed caption, error message
-        QTest::newRow("En") << "En"
-                            << QStringList{"Enter Vocabulary",
-                                           "Prefix",
-                                           "Main Part",
-                                           "Suffix",
-                                           "Comment",
-                                           "OK",
-                                           "Cancel",
-                                           "Special Characters...",
+        QTest::newRow("En") << "En" << QStringList{"Enter Vocabulary", "Prefix", "Main Part", "Suffix",
+                                                   "Comment",          "OK",     "Cancel"}
+                            << QStringList{"Special Characters...",
                                            "Opens the Special Characters window",
                                            "Edit Synonyms",
                                            "Synonyms",
@@ -747,44 +760,28 @@ private slots:
                                            "Change selected synonym",
                                            "Delete",
                                            "Delete selected synonym"}
-                            << QStringList{"Enter Vocabulary",
-                                           "Prefix",
-                                           "Main Part",
-                                           "Suffix",
-                                           "Comment",
-                                           "OK",
-                                           "Cancel",
-                                           "Special Characters...",
-                                           "Opens the Special Characters window"}
+                            << QStringList{"Special Characters...", "Opens the Special Characters window"}
                             << QStringList{"Hide synonyms", "Edit Synonyms",
                                            "Error occured while processing synonyms!"};
-        QTest::newRow("De")
-            << "De"
-            << QStringList{"Vokabel eingeben",
-                           "Präfix",
-                           "Hauptteil",
-                           "Suffix",
-                           "Kommentar",
-                           "OK",
-                           "Abbrechen",
-                           "Sonderzeichen ...",
-                           "Öffnet das Sonderzeichenfenster",
-                           "Synonyme bearbeiten",
-                           "Synonyme",
-                           "Hinzufügen ...",
-                           "Ein Synonym hinzufügen",
-                           "Ändern ...",
-                           "Ausgewähltes Synonym ändern",
-                           "Löschen",
-                           "Ausgewähltes Synonym löschen"}
-            << QStringList{"Vokabel eingeben", "Präfix",           "Hauptteil",
-                           "Suffix",           "Kommentar",        "OK",
-                           "Abbrechen",        "Sonderzeichen...", "Öffnet das Sonderzeichenfenster"}
-            << QStringList{"Synonyme ausblenden", "Synonyme bearbeiten",
-                           "Fehler bei Bearbeitung der Synonyme!"};
+        QTest::newRow("De") << "De" << QStringList{"Vokabel eingeben", "Präfix", "Hauptteil", "Suffix",
+                                                   "Kommentar",        "OK",     "Abbrechen"}
+                            << QStringList{"Sonderzeichen ...",
+                                           "Öffnet das Sonderzeichenfenster",
+                                           "Synonyme bearbeiten",
+                                           "Synonyme",
+                                           "Hinzufügen ...",
+                                           "Ein Synonym hinzufügen",
+                                           "Ändern ...",
+                                           "Ausgewähltes Synonym ändern",
+                                           "Löschen",
+                                           "Ausgewähltes Synonym löschen"}
+                            << QStringList{"Sonderzeichen...", "Öffnet das Sonderzeichenfenster"}
+                            << QStringList{"Synonyme ausblenden", "Synonyme bearbeiten",
+                                           "Fehler bei Bearbeitung der Synonyme!"};
     }
     void interfaceTexts() {
         QFETCH(QString, language);
+        QFETCH(QStringList, bothDialogs);
         QFETCH(QStringList, expressionDialog);
         QFETCH(QStringList, synonymDialog);
         QFETCH(QStringList, runTime);
@@ -798,12 +795,12 @@ private slots:
                                   d.cmdFont->toolTip(), d.cmdSynonyme->text(), d.lblSynonyme->text(),
                                   d.cmdAdd->text(), d.cmdAdd->toolTip(), d.cmdChange->text(),
                                   d.cmdChange->toolTip(), d.cmdDelete->text(), d.cmdDelete->toolTip()}),
-                     expressionDialog);
+                     bothDialogs + expressionDialog);
             AusdruckForm* a = Forms::ausdruckForm();
             QCOMPARE((QStringList{a->windowTitle(), a->Label1->text(), a->Label2->text(), a->Label3->text(),
                                   a->Label4->text(), a->cmdOK->text(), a->cmdCancel->text(),
                                   a->cmdFont->text(), a->cmdFont->toolTip()}),
-                     synonymDialog);
+                     bothDialogs + synonymDialog);
             QTest::mouseClick(d.cmdSynonyme, Qt::LeftButton);
             QCOMPARE(d.cmdSynonyme->text(), runTime[0]);
             // A synonym deleted elsewhere cannot be deleted here.

@@ -1,12 +1,12 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
+#include "WindowTestSupport.h"
 
 #include "shell/Form1.h"
 #include "shell/Forms.h"
 #include "shell/Global.h"
 #include "shell/frmInfo.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -15,15 +15,8 @@
 class TestAbout : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
-    }
-    void cleanup() {
-        Forms::reset();
-        if (!IsEnglishUI())
-            SetUILanguage(QStringLiteral("En"));
-    }
+    void initTestCase() { shelltest::initWindowTests(); }
+    void cleanup() { shelltest::resetWindows(); }
 
     // Caption, title, version and banner, in either interface language; Enter, Escape and the OK
     // button each close the box, and the next display is a fresh box.

@@ -1,5 +1,6 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
+#include "WindowTestSupport.h"
 
 #include "list/Liste.h"
 #include "platform/AppPaths.h"
@@ -83,15 +84,8 @@ bool unloaded(const QPointer<FontHelp>& pad) {
 class TestFontHelp : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
-    }
-    void cleanup() {
-        Forms::reset();
-        if (!IsEnglishUI())
-            SetUILanguage(QStringLiteral("En"));
-    }
+    void initTestCase() { shelltest::initWindowTests(); }
+    void cleanup() { shelltest::resetWindows(); }
 
     // Each button carries its one character and offers exactly that character: selected in Text1,
     // which takes the focus, and on the clipboard.

@@ -1,5 +1,6 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
+#include "WindowTestSupport.h"
 #include "list/Liste.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/SprachenEingabe.h"
@@ -13,7 +14,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -46,15 +46,8 @@ class TestHelp : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
-    }
-    void cleanup() {
-        Forms::reset();
-        if (!IsEnglishUI())
-            SetUILanguage(QStringLiteral("En"));
-    }
+    void initTestCase() { shelltest::initWindowTests(); }
+    void cleanup() { shelltest::resetWindows(); }
 
     // Without a help file both commands give the information message titled with the main
     // window's caption, and open nothing.

@@ -1,0 +1,36 @@
+#pragma once
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The four part boxes of an expression, Prefix, Main Part, Suffix and Comment, each under its label,
+// shared by the expression dialog and the synonym dialog: the labels stand in row 0 and the boxes in
+// row 1 of the dialog's grid, so that the boxes of both dialogs have the same places and widths. The
+// user types at most 50 characters into a box.
+class PartBoxes {
+public:
+    QLabel* Label1; // "Prefix"
+    QLabel* Label2; // "Main Part"
+    QLabel* Label3; // "Suffix"
+    QLabel* Label4; // "Comment"
+    QLineEdit* txtPrefix;
+    QLineEdit* txtMain;
+    QLineEdit* txtSuffix;
+    QLineEdit* txtComment;
+
+protected:
+    // Makes the labels and boxes as children of dialog, with the German design texts, in the tab
+    // order prefix, main part, suffix, comment, and the grid that holds them; the dialog adds its
+    // further rows to partGrid and puts it into its layout.
+    explicit PartBoxes(QWidget* dialog);
+    ~PartBoxes() = default;
+
+    // The labels' texts of the English interface.
+    void setEnglishPartTexts();
+    // Empties the four boxes.
+    void clearParts();
+
+    QGridLayout* partGrid;
+};
