@@ -499,6 +499,7 @@ void Liste::HideColsAccordingToOptions() {
 }
 
 void Liste::initialisiereListe() {
+    forgetRange();
     MSFlexGrid1->Clear();
     MSFlexGrid1->setRows(1);
     SetHeaders();
@@ -546,6 +547,7 @@ void Liste::ResetMarke() {
 }
 
 void Liste::LoescheListe() {
+    forgetRange();
     guarded(HandlerMode::Leave, [&] {
         FlexGrid& g = *MSFlexGrid1;
         g.Clear();
@@ -691,6 +693,7 @@ QString Liste::ArrayGetItes(const QString& str, int Ind, const QString& delim) {
 // ---- Sorting
 
 void Liste::sortRows(int keyCol) {
+    forgetRange();
     MSFlexGrid1->Sort(FlexGrid::SortStringNoCaseAscending, keyCol);
 }
 
@@ -809,16 +812,20 @@ void Liste::changeEvent(QEvent* e) {
 // ---- Commands
 
 void Liste::Command1_Click() {
+    commitOpenEditor();
     hide();
 }
 
 void Liste::Command5_Click() {
+    // An edit still in its editor counts as pending.
+    commitOpenEditor();
     if (lfd + DelLfd + AddLfd > 0)
         Command2_Click();
     Command1_Click();
 }
 
 void Liste::Command2_Click() {
+    commitOpenEditor();
     clsCursor cursor;
     cursor.SetCursorToBusy(this);
     Form1* f = Forms::form1();
@@ -894,6 +901,7 @@ void Liste::restartTrainer() {
 }
 
 void Liste::Command3_Click() {
+    commitOpenEditor();
     clsCursor cursor;
     cursor.SetCursorToBusy(this);
     FlexGrid& g = *MSFlexGrid1;
@@ -903,7 +911,9 @@ void Liste::Command3_Click() {
             g.AddItem(QString());
             g.setRowHeight(g.Rows() - 1, g.RowHeight(0));
         } else if (g.Rows() == 2 && g.RowHeight(1) == 0) {
-            g.setRowHeight(1, g.RowHeight(0)); // the cleared list's hidden row is used again
+            // The cleared list's hidden row is used again, emptied of anything left in it.
+            g.setRowCells(1, QStringList());
+            g.setRowHeight(1, g.RowHeight(0));
         } else {
             g.AddItem(QString());
         }
@@ -944,6 +954,11 @@ void Liste::Command4_Click() {
     cursor.SetCursorToBusy(this);
     const int col = g.Col();
     auto step = [](auto&& fn) { guarded(HandlerMode::Continue, fn); };
+    // An open editor edits the current row, the one going: its text is dropped. Removing the row
+    // raises no leave-cell commit, so it would otherwise stay over the next entry and be written
+    // into it. A recorded range no longer matches the rows moved up.
+    discardOpenEditor();
+    forgetRange();
     step([&] {
         // A changed row stays in Indices; the next Apply's CheckIndices takes it out.
         if (g.TextMatrix(g.Row(), ListCol::ID) != ChangeTracking::NewRowId)
@@ -1072,14 +1087,16 @@ void Liste::mnOptionen_Click() {
 }
 
 void Liste::mnSonderzeichen_Click() {
-    FontHelp::zeige();
+    guarded(HandlerMode::Leave, [] { FontHelp::zeige(); });
 }
 
 void Liste::mnDrucken_Click() {
+    commitOpenEditor();
     Datei_Drucken_Click();
 }
 
 void Liste::mnReferenzen_Click() {
+    commitOpenEditor();
     guarded(HandlerMode::Leave, [&] {
         FlexGrid& g = *MSFlexGrid1;
         const int r = g.Row();

@@ -215,6 +215,12 @@ public:
     void SetzeSelectedZeilenGeaendert();
     // Puts a shown editor's text into its cells and hides it (deactivation, scrolling, grid search).
     void closeCellEditor();
+    // Before a command that reads or stores the grid: commits the current column's shown editor as
+    // the leave-cell commit does (the question for a recorded range, which is then done; every
+    // changed row recorded) and adds a combo's value to the value lists.
+    void commitOpenEditor();
+    // Hides a shown editor without writing it (before its row is deleted).
+    void discardOpenEditor();
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -247,6 +253,10 @@ private:
     // The focus goes to the grid; its focus commit runs unless it had the focus already.
     void focusGrid();
     void showMultiValueEditor(int col);
+    // AddToComboBoxes and AddToSelectionboxes with a combo column's value.
+    void feedValueLists(int col, QString value);
+    // A range recorded in the grid's rows no longer holds once they are reordered or replaced.
+    void forgetRange();
     bool m_inFocusCommit = false;
     int m_pressRow = -1; // the row of the last mouse press on the grid
 

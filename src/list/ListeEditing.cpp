@@ -4,6 +4,7 @@
 #include "Liste.h"
 
 #include "AddListBox.h"
+#include "TypingLimit.h"
 #include "frmVokabelEingabe.h"
 #include "platform/Host.h"
 #include "platform/grid/FlexGrid.h"
@@ -22,36 +23,9 @@
 #include <QList>
 #include <QScopedValueRollback>
 #include <QTableView>
-#include <QValidator>
 #include <algorithm>
 
 namespace {
-
-// A typing limit that, unlike QLineEdit's maximum length, never cuts text set by the program: an
-// edit by the user may not make the text longer than the limit (or than it already was).
-class TypingLimit final : public QValidator {
-public:
-    explicit TypingLimit(QLineEdit* edit) : QValidator(edit), m_length(int(edit->text().size())) {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { m_length = int(t.size()); });
-    }
-    int limit = 0; // 0: none
-
-    State validate(QString& input, int&) const override {
-        const int n = int(input.size());
-        return limit > 0 && n > limit && n > m_length ? Invalid : Acceptable;
-    }
-
-private:
-    int m_length; // the length of the text before the edit being validated
-};
-
-TypingLimit* typingLimit(QLineEdit* edit) {
-    if (auto* v = dynamic_cast<TypingLimit*>(const_cast<QValidator*>(edit->validator())))
-        return v;
-    auto* v = new TypingLimit(edit);
-    edit->setValidator(v);
-    return v;
-}
 
 // An editor counts as shown while its own visibility flag is set, also while the window is hidden.
 bool shown(const QWidget* editor) {
@@ -111,6 +85,11 @@ void Liste::SetMehrfachParameter() {
         ListeRowSel = g.RowSel();
 }
 
+void Liste::forgetRange() {
+    if (ListeRowSel != -1)
+        ListeRowSel = ListeRow;
+}
+
 // ---- Grid events
 
 void Liste::MSFlexGrid1_KeyDown(int KeyCode, int Shift) {
@@ -134,6 +113,9 @@ void Liste::MSFlexGrid1_Click() {
         HeaderClicked = false;
         return;
     }
+    // The cleared list's hidden row is no entry: nothing to edit.
+    if (!listHasEntries())
+        return;
     auto step = [](auto&& f) { guarded(HandlerMode::Continue, f); };
     FlexGrid& g = *MSFlexGrid1;
     const int c = g.Col();
@@ -160,7 +142,7 @@ void Liste::MSFlexGrid1_KeyPress(int KeyAscii) {
     const bool paste = bPaste;
     bPaste = false;
     FlexGrid& g = *MSFlexGrid1;
-    if (g.Row() == 0 || g.Col() == ListCol::ID)
+    if (g.Row() == 0 || g.Col() == ListCol::ID || !listHasEntries())
         return;
     if (MSFlexGrid_KeyPress_Standard(KeyAscii, txtEdit))
         return;
@@ -236,12 +218,13 @@ void Liste::MSFlexGridMoveEditField(FlexGrid* grid, QWidget* editor) {
         }
         const QRect visible = cell.intersected(area);
         editor->setGeometry(visible.isEmpty() ? QRect(cell.topLeft(), QSize(0, cell.height())) : visible);
+        // Other columns keep the limit last set.
         if (editor == txtEdit) {
             const int c = grid->Col();
             if (c == txtBeispielsatz)
-                typingLimit(txtEdit)->limit = MaxLenBeispielsatz;
+                TypingLimit::install(txtEdit, MaxLenBeispielsatz);
             else if (c == txtZusatzinfo)
-                typingLimit(txtEdit)->limit = MaxLenZusatzinfo;
+                TypingLimit::install(txtEdit, MaxLenZusatzinfo);
         }
         editor->show();
         editor->raise();
@@ -508,17 +491,19 @@ void Liste::FlexGridDoCell() {
     if (!editor)
         return;
     MSFlexGrid_GotFocus(&g, editor);
-    if (auto* box = qobject_cast<QComboBox*>(editor)) {
-        // Also after Esc: the abandoned text of a combo still joins the value lists.
-        const QString kind = c == txtWortart                     ? QStringLiteral("Wortart")
-                             : c == txtGrammatikalischeAttribute ? QStringLiteral("Grammatikalisch")
-                             : c == txtFunktionaleAttribute      ? QStringLiteral("Funktionales")
-                             : c == txtBereich                   ? QStringLiteral("Bereich")
-                                                                 : QStringLiteral("Quelle");
-        QString value = box->currentText();
-        Forms::form1()->AddToComboBoxes(value, kind);
-        LstFkt::AddToSelectionboxes(value, kind);
-    }
+    // Also after Esc: the abandoned text of a combo still joins the value lists.
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        feedValueLists(c, box->currentText());
+}
+
+void Liste::feedValueLists(int col, QString value) {
+    const QString kind = col == txtWortart                     ? QStringLiteral("Wortart")
+                         : col == txtGrammatikalischeAttribute ? QStringLiteral("Grammatikalisch")
+                         : col == txtFunktionaleAttribute      ? QStringLiteral("Funktionales")
+                         : col == txtBereich                   ? QStringLiteral("Bereich")
+                                                               : QStringLiteral("Quelle");
+    Forms::form1()->AddToComboBoxes(value, kind);
+    LstFkt::AddToSelectionboxes(value, kind);
 }
 
 void Liste::MSFlexGrid_GotFocus(FlexGrid* grid, QWidget* editor) {
@@ -575,6 +560,36 @@ void Liste::MSFlexGrid_LeaveCell(FlexGrid* grid, QWidget* editor) {
         }
         writeEditedCells(editorText(editor), true);
         hideEditor(editor);
+    });
+}
+
+// ---- Commands with an open editor
+
+void Liste::commitOpenEditor() {
+    guarded(HandlerMode::Leave, [&] {
+        FlexGrid& g = *MSFlexGrid1;
+        const int c = g.Col();
+        QWidget* editor = leaveCellEditor(c);
+        if (!shown(editor))
+            return;
+        const bool range = ListeRowSel >= 1 && ListeRowSel != ListeRow;
+        MSFlexGrid_LeaveCell(&g, editor);
+        // The range was asked for and its changed rows recorded: a later focus commit must not
+        // record it again.
+        if (range && !shown(editor))
+            ListeRowSel = -1;
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+            feedValueLists(c, box->currentText());
+    });
+}
+
+void Liste::discardOpenEditor() {
+    guarded(HandlerMode::Leave, [&] {
+        for (QWidget* editor : {static_cast<QWidget*>(txtEdit), static_cast<QWidget*>(WortartBox),
+                                static_cast<QWidget*>(QuelleBox)}) {
+            if (shown(editor))
+                hideEditor(editor);
+        }
     });
 }
 

@@ -9,6 +9,10 @@ TypingLimit::TypingLimit(QLineEdit* edit, int maxLength)
 }
 
 void TypingLimit::install(QLineEdit* edit, int maxLength) {
+    if (auto* l = qobject_cast<TypingLimit*>(const_cast<QValidator*>(edit->validator()))) {
+        l->m_max = maxLength;
+        return;
+    }
     edit->setValidator(new TypingLimit(edit, maxLength));
 }
 

@@ -12,7 +12,8 @@ class QLineEdit;
 class TypingLimit : public QValidator {
     Q_OBJECT
 public:
-    // Installs the limit as the validator of edit (owned by it).
+    // Installs the limit as the validator of edit (owned by it); on an edit that has one already,
+    // only its maximum changes (an editor shared by columns of different limits).
     static void install(QLineEdit* edit, int maxLength);
     // The limit installed on edit, or -1.
     static int limitOf(const QLineEdit* edit);

@@ -543,7 +543,7 @@ void Form1::Optionen_Click() {
 }
 
 void Form1::Sonderzeichen_Click() {
-    FontHelp::zeige();
+    guarded(HandlerMode::Leave, [] { FontHelp::zeige(); });
 }
 
 // ---- Value lists and exception pairs

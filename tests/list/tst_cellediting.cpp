@@ -1,4 +1,5 @@
 #include "ListTestSupport.h"
+#include "RecordingPrintSurface.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
@@ -11,15 +12,18 @@
 #include "platform/grid/GridKeys.h"
 #include "selection/Form2.h"
 #include "shell/Global.h"
+#include "shell/Printing.h"
 #include "shell/ValueLists.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <optional>
@@ -180,6 +184,21 @@ class TestCellEditing : public QObject {
         QCOMPARE(g.ColSel(), int(ListCol::Zusatzinfo));
         QCOMPARE(l->ListeRow, 3);
         QCOMPARE(l->ListeRowSel, 7);
+    }
+
+    // A field of the stored entry id.
+    static QString stored(const char* field, qint64 id) {
+        return Forms::form1()
+            ->clsdb.dbKopieren
+            ->scalar(QStringLiteral("SELECT %1 FROM Vokabular WHERE ID = ?")
+                         .arg(Database::quoteName(QString::fromLatin1(field))),
+                     {id})
+            .toString();
+    }
+
+    // The grid row of entry id; 0 when no row holds it.
+    static int rowOf(Liste* l, qint64 id) {
+        return int(column(*l->MSFlexGrid1, ListCol::ID).indexOf(QString::number(id))) + 1;
     }
 
     // The list of openList() with the range of selectRange(); nullptr when either failed.
@@ -710,6 +729,321 @@ private slots:
         QCOMPARE(column(g, ListCol::Zusatzinfo), info);
         QCOMPARE(recorded(l), rows);
         QCOMPARE(g.Row(), 1);
+    }
+
+    // ---- Commands with an open editor
+
+    void commandsTakeTheOpenEditor_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("applies");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Apply button") << "apply" << true << false;
+        QTest::newRow("Save menu") << "save" << true << false;
+        QTest::newRow("Ctrl+S in the editor") << "ctrl+s" << true << false;
+        QTest::newRow("OK, nothing else pending") << "ok" << true << true;
+        QTest::newRow("Close button") << "close" << false << true;
+        QTest::newRow("Close menu") << "close menu" << false << true;
+    }
+    void commandsTakeTheOpenEditor() {
+        QFETCH(QString, command);
+        QFETCH(bool, applies);
+        QFETCH(bool, closes);
+        Liste* l = openList();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        // Apply and Save are enabled by a change already recorded; OK and Close need none.
+        const bool enable = applies && !closes;
+        if (enable) {
+            typeOn(l, 1, ListCol::Zusatzinfo, QStringLiteral("!"));
+            QTest::keyClick(l->txtEdit, Qt::Key_Return);
+            QCOMPARE(recorded(l), QList<qint32>{1});
+        }
+        typeOn(l, 3, ListCol::Beispielsatz, QStringLiteral("XYZ"));
+        QCOMPARE(l->txtEdit->text(), QStringLiteral("sample 3XYZ"));
+        if (command == QLatin1String("apply"))
+            QTest::mouseClick(l->Command2, Qt::LeftButton);
+        else if (command == QLatin1String("save"))
+            l->mnSpeichern->trigger();
+        else if (command == QLatin1String("ctrl+s"))
+            QTest::keyClick(l->txtEdit, Qt::Key_S, Qt::ControlModifier);
+        else if (command == QLatin1String("ok"))
+            QTest::mouseClick(l->Command5, Qt::LeftButton);
+        else if (command == QLatin1String("close"))
+            QTest::mouseClick(l->Command1, Qt::LeftButton);
+        else
+            l->mnSchließen->trigger();
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        QCOMPARE(g.TextMatrix(rowOf(l, 3), ListCol::Beispielsatz), QStringLiteral("sample 3XYZ"));
+        QCOMPARE(stored("Beispielsatz", 3),
+                 applies ? QStringLiteral("sample 3XYZ") : QStringLiteral("sample 3"));
+        QCOMPARE(recorded(l), applies ? QList<qint32>{} : QList<qint32>{3});
+        if (enable)
+            QCOMPARE(stored("Zusatzinfo", 1), QStringLiteral("info 1!"));
+        QCOMPARE(l->isVisible(), !closes);
+    }
+
+    // A word class taken by a command joins the value lists as one taken by the grid's focus.
+    void commandFeedsTheValueLists() {
+        Liste* l = openList(3);
+        QVERIFY(l);
+        typeOn(l, 2, ListCol::Wortart, QStringLiteral(" adverb "));
+        QTest::mouseClick(l->Command5, Qt::LeftButton);
+        QCOMPARE(stored("Wortart", 2), QStringLiteral("noun adverb "));
+        QVERIFY(ValueLists::items(l->WortartBox).contains(QStringLiteral("noun adverb")));
+        QVERIFY(!Forms::form2()
+                     ->lstWortartLinks->findItems(QStringLiteral("noun adverb"), Qt::MatchExactly)
+                     .isEmpty());
+    }
+
+    void rangeTakenByACommand_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << MsgAnswer::Yes;
+        QTest::newRow("no") << MsgAnswer::No;
+    }
+    void rangeTakenByACommand() {
+        QFETCH(int, answer);
+        h->messageAnswers = {answer};
+        Liste* l = openWithRange();
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        QTest::keyClicks(gridKeys(l), QStringLiteral("x"));
+        QTest::mouseClick(l->Command5, Qt::LeftButton);
+        QCOMPARE(h->messageTexts(), QStringList{"Shall the changes be applied to all selected rows?"});
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        QStringList expected;
+        for (qint64 id = 1; id <= 8; ++id)
+            expected << ((id == 3 || (answer == MsgAnswer::Yes && id > 3 && id <= 7))
+                             ? QStringLiteral("sample 3x")
+                             : QStringLiteral("sample %1").arg(id));
+        QStringList db;
+        for (qint64 id = 1; id <= 8; ++id)
+            db << stored("Beispielsatz", id);
+        QCOMPARE(db, expected);
+        QCOMPARE(column(g, ListCol::Beispielsatz), expected);
+        QCOMPARE(l->lfd, 0);
+        QVERIFY(!l->isVisible());
+        // The range is done: the grid's next focus records none of its rows again.
+        l->show();
+        QVERIFY(QTest::qWaitForWindowActive(l));
+        l->Command1->setFocus();
+        g.setFocus();
+        QCOMPARE(l->lfd, 0);
+    }
+
+    void printTakesTheOpenEditor() {
+        RecordingPrintSurface::Log log;
+        printSurfaceFactory() = [&](QPrinter&) { return std::make_unique<RecordingPrintSurface>(log); };
+        const auto restore =
+            qScopeGuard([] { printSurfaceFactory() = [](QPrinter& p) { return makePrinterSurface(p); }; });
+        h->messageAnswers = {MsgAnswer::Yes};
+        h->printerAnswers = {true};
+        Liste* l = openList(3);
+        QVERIFY(l);
+        // A hidden part column: its commit rebuilds the expression that the printout shows.
+        typeOn(l, 2, ListCol::Spanisch_Main, QStringLiteral("x"));
+        l->mnDrucken->trigger();
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        QCOMPARE(l->MSFlexGrid1->TextMatrix(2, ListCol::Spanisch), QStringLiteral("the w2x"));
+        QCOMPARE(recorded(l), QList<qint32>{2});
+        QVERIFY(log.ended);
+        QVERIFY(log.textsOnPage(1).contains(QStringLiteral("the w2x")));
+    }
+
+    void referencesTakeTheOpenEditor() {
+        Liste* l = openList(3);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        QTest::mouseClick(l->Command3, Qt::LeftButton);
+        typeOn(l, 4, ListCol::Beispielsatz, QStringLiteral("new"));
+        h->messageAnswers = {MsgAnswer::Yes}; // store the new row first
+        h->dialogScripts = {[](QDialog&) { return int(QDialog::Rejected); }};
+        QVERIFY(l->mnReferenzen->isEnabled());
+        l->mnReferenzen->trigger();
+        QCOMPARE(h->dialogsShown.size(), 1);
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        const qint64 id = g.TextMatrix(4, ListCol::ID).toLongLong();
+        QVERIFY(id > 3);
+        QCOMPARE(stored("Beispielsatz", id), QStringLiteral("new"));
+        QCOMPARE(l->AddLfd, 0);
+    }
+
+    void deleteDropsTheOpenEditor_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("text editor, button") << int(ListCol::Beispielsatz) << false;
+        QTest::newRow("text editor, menu") << int(ListCol::Beispielsatz) << true;
+        QTest::newRow("word class, button") << int(ListCol::Wortart) << false;
+    }
+    void deleteDropsTheOpenEditor() {
+        QFETCH(int, col);
+        QFETCH(bool, menu);
+        Liste* l = openList(5);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        QStringList cells = column(g, col);
+        clickCell(g, 3, col); // marks the row, which enables Delete
+        typeOn(l, 3, col, QStringLiteral("XYZ"));
+        QCOMPARE(shownEditors(l).size(), 1);
+        QVERIFY(l->Command4->isEnabled());
+        if (menu)
+            l->mnZeileLöschen->trigger();
+        else
+            QTest::mouseClick(l->Command4, Qt::LeftButton);
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        QCOMPARE(column(g, ListCol::ID), (QStringList{"1", "2", "4", "5"}));
+        cells.removeAt(2);
+        QCOMPARE(column(g, col), cells);
+        // Neither the grid's next focus nor Apply writes the dropped text into the entry moved up.
+        l->Command1->setFocus();
+        g.setFocus();
+        QTest::mouseClick(l->Command2, Qt::LeftButton);
+        QCOMPARE(column(g, col), cells);
+        QCOMPARE(stored("ID", 3), QString());
+        QCOMPARE(stored(col == ListCol::Wortart ? "Wortart" : "Beispielsatz", 4), cells[2]);
+        QCOMPARE(l->lfd + l->DelLfd, 0);
+    }
+
+    void clearedListOpensNothing_data() {
+        QTest::addColumn<int>("col");
+        QTest::newRow("sample phrase") << int(ListCol::Beispielsatz);
+        QTest::newRow("word class") << int(ListCol::Wortart);
+        QTest::newRow("expression") << int(ListCol::Spanisch);
+        QTest::newRow("areas") << int(ListCol::Bereich);
+        QTest::newRow("score") << int(ListCol::Score);
+    }
+    void clearedListOpensNothing() {
+        QFETCH(int, col);
+        Liste* l = openList(3);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        l->LoescheListe(); // as the main window drops the list
+        Forms::form1()->ListeNichtLeer = false;
+        g.setRow(0);
+        g.setCol(col);
+        QTest::keyClick(gridKeys(l), Qt::Key_Down);
+        QCOMPARE(g.Row(), 1); // the hidden row
+        QTest::keyClicks(gridKeys(l), QStringLiteral("abc"));
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        QCOMPARE(h->dialogsShown, QStringList{});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(g.TextMatrix(1, col), QString());
+        QCOMPARE(l->lfd, 0);
+        QCOMPARE(h->beeps, 0);
+        QCOMPARE(h->messages.size(), 0);
+    }
+
+    void newRowEmptiesTheHiddenRow() {
+        Liste* l = openList(3);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        l->LoescheListe();
+        // Whatever was left in the hidden row does not come back with the new row.
+        for (int c = ListCol::Spanisch; c < ListCol::Count; ++c)
+            g.setTextMatrix(1, c, QStringLiteral("stale"));
+        QTest::mouseClick(l->Command3, Qt::LeftButton);
+        QCOMPARE(g.Rows(), 2);
+        QVERIFY(g.RowHeight(1) > 0);
+        QStringList row;
+        for (int c = ListCol::ID; c < ListCol::Count; ++c)
+            row << g.TextMatrix(1, c);
+        QStringList expected(ListCol::Count - 1);
+        expected[0] = QStringLiteral("*");
+        QCOMPARE(row, expected);
+    }
+
+    // ---- The text editor's typing limit
+
+    void textEditorLimit_data() {
+        QTest::addColumn<int>("length");     // of the cell's text
+        QTest::addColumn<QString>("opened"); // pasted on the grid to open the editor
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("after");
+        const QString twenty(20, QLatin1Char('p'));
+        const QString sixty(60, QLatin1Char('q'));
+        QTest::newRow("paste over the limit keeps what fits") << 190 << "" << true << twenty << 200;
+        QTest::newRow("paste within the limit") << 150 << "" << true << twenty << 170;
+        QTest::newRow("typing up to the limit") << 198 << "" << false << "abcdef" << 200;
+        QTest::newRow("opened past the limit: kept, typing adds nothing")
+            << 190 << sixty << false << "abcdef" << 250;
+        QTest::newRow("opened past the limit: kept, pasting adds nothing")
+            << 190 << sixty << true << twenty << 250;
+    }
+    void textEditorLimit() {
+        QFETCH(int, length);
+        QFETCH(QString, opened);
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        QFETCH(int, after);
+        const QString text = QString(length, QLatin1Char('s')) + opened;
+        Liste* l = openList(3, [&](QList<FixtureEntry>& es) { es[1].zusatzinfo = text.left(length); });
+        QVERIFY(l);
+        QLineEdit* ed = l->txtEdit;
+        // An edit before, so that the limit is in place when the editor is filled.
+        keyOn(l, 1, ListCol::Zusatzinfo, Qt::Key_Backspace);
+        QTest::keyClick(ed, Qt::Key_Escape);
+        if (opened.isEmpty()) {
+            keyOn(l, 2, ListCol::Zusatzinfo, Qt::Key_Backspace);
+        } else {
+            h->clipboard = opened;
+            keyOn(l, 2, ListCol::Zusatzinfo, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(ed->text(), text); // set by the program: not cut
+        if (paste) {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(ed, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(ed, input);
+        }
+        QCOMPARE(ed->text(), (text + input).left(after));
+        // Shortened by one, a text at the limit takes one character again; one over it takes none.
+        if (after == std::max<int>(text.size(), 200)) {
+            QTest::keyClick(ed, Qt::Key_Backspace);
+            QTest::keyClicks(ed, QStringLiteral("yz"));
+            const QString shortened = (text + input).left(after - 1);
+            QCOMPARE(ed->text(), after > 200 ? shortened : shortened + QLatin1Char('y'));
+        }
+        QTest::keyClick(ed, Qt::Key_Return);
+        QCOMPARE(l->MSFlexGrid1->TextMatrix(2, ListCol::Zusatzinfo), ed->text());
+    }
+
+    // ---- A recorded range and the rows changing under it
+
+    void rangeEndsWhenRowsChange_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("sorted") << "sort";
+        QTest::newRow("cleared") << "clear";
+        QTest::newRow("cleared and filled again") << "clear and fill";
+        QTest::newRow("filled again") << "fill";
+        QTest::newRow("a row deleted") << "delete";
+    }
+    void rangeEndsWhenRowsChange() {
+        QFETCH(QString, change);
+        // Sources in reverse order, so that sorting by them moves every entry.
+        Liste* l = openList(8, [](QList<FixtureEntry>& es) {
+            for (int i = 0; i < es.size(); ++i)
+                es[i].quelle = QStringLiteral("src%1").arg(8 - i);
+        });
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        selectRange(l);
+        if (change == QLatin1String("sort")) {
+            l->mnQuelle->trigger();
+            QCOMPARE(column(g, ListCol::ID).first(), QStringLiteral("8"));
+        } else if (change == QLatin1String("delete")) {
+            QTest::mouseClick(l->Command4, Qt::LeftButton);
+        } else {
+            if (change.startsWith(QLatin1String("clear")))
+                l->LoescheListe();
+            if (change.endsWith(QLatin1String("fill")))
+                fillList();
+        }
+        QCOMPARE(l->ListeRowSel, l->ListeRow);
+        // The grid's next focus records no row of the old range.
+        l->Command1->setFocus();
+        g.setFocus();
+        QCOMPARE(recorded(l), QList<qint32>{});
+        QCOMPARE(h->messages.size(), 0);
     }
 
     // ---- Closing an open editor
