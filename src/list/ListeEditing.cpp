@@ -229,6 +229,8 @@ void Liste::MSFlexGridMoveEditField(FlexGrid* grid, QWidget* editor) {
         editor->show();
         editor->raise();
         editor->setFocus(Qt::OtherFocusReason);
+        // Apply takes the open editor's text first, so it is offered while an edit is open.
+        enableApply();
     } catch (...) {
         handleError(HandlerMode::Raise);
     }

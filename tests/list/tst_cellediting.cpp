@@ -737,22 +737,24 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("applies");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("Apply button") << "apply" << true << false;
-        QTest::newRow("Save menu") << "save" << true << false;
-        QTest::newRow("Ctrl+S in the editor") << "ctrl+s" << true << false;
-        QTest::newRow("OK, nothing else pending") << "ok" << true << true;
-        QTest::newRow("Close button") << "close" << false << true;
-        QTest::newRow("Close menu") << "close menu" << false << true;
+        QTest::addColumn<bool>("other"); // another change is recorded first
+        QTest::newRow("Apply button") << "apply" << true << false << true;
+        QTest::newRow("Apply button, only the editor") << "apply" << true << false << false;
+        QTest::newRow("Save menu") << "save" << true << false << true;
+        QTest::newRow("Ctrl+S in the editor") << "ctrl+s" << true << false << false;
+        QTest::newRow("OK, nothing else pending") << "ok" << true << true << false;
+        QTest::newRow("Close button") << "close" << false << true << false;
+        QTest::newRow("Close menu") << "close menu" << false << true << false;
     }
     void commandsTakeTheOpenEditor() {
         QFETCH(QString, command);
         QFETCH(bool, applies);
         QFETCH(bool, closes);
+        QFETCH(bool, other);
         Liste* l = openList();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
-        // Apply and Save are enabled by a change already recorded; OK and Close need none.
-        const bool enable = applies && !closes;
+        const bool enable = other;
         if (enable) {
             typeOn(l, 1, ListCol::Zusatzinfo, QStringLiteral("!"));
             QTest::keyClick(l->txtEdit, Qt::Key_Return);
@@ -760,6 +762,9 @@ private slots:
         }
         typeOn(l, 3, ListCol::Beispielsatz, QStringLiteral("XYZ"));
         QCOMPARE(l->txtEdit->text(), QStringLiteral("sample 3XYZ"));
+        // An open edit offers Apply and Save even when nothing is recorded yet.
+        QVERIFY(l->Command2->isEnabled());
+        QVERIFY(l->mnSpeichern->isEnabled());
         if (command == QLatin1String("apply"))
             QTest::mouseClick(l->Command2, Qt::LeftButton);
         else if (command == QLatin1String("save"))
