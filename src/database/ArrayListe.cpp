@@ -1,5 +1,7 @@
 #include "database/ArrayListe.h"
 
+#include "platform/Blanks.h"
+
 namespace ArrayListe {
 
 QStringList items(const QString& text) {
@@ -8,13 +10,7 @@ QStringList items(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i) != QLatin1Char(';'))
             continue;
-        // Only blanks are trimmed; a tab belongs to the item.
-        qsizetype b = start, e = i;
-        while (b < e && text.at(b) == QLatin1Char(' '))
-            ++b;
-        while (e > b && text.at(e - 1) == QLatin1Char(' '))
-            --e;
-        result << text.mid(b, e - b);
+        result << trimBlanks(QStringView(text).mid(start, i - start));
         start = i + 1;
     }
     return result;

@@ -4,6 +4,7 @@
 #include "database/DBCreator.h"
 #include "database/DBHandler.h"
 #include "database/DbErrors.h"
+#include "platform/Blanks.h"
 #include "platform/Host.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
@@ -60,16 +61,6 @@ const QString& insertSql() {
 
 bool isDateField(const QString& str) {
     return str == QLatin1String("Eingabedatum") || str == QLatin1String("Aenderungsdatum");
-}
-
-// Only the space character is trimmed, as the program trims all its texts.
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
 }
 
 // A declared default as SQLite reports it ("6", "'abc'"), as a value.

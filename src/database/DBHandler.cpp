@@ -2,6 +2,7 @@
 
 #include "database/DbErrors.h"
 #include "database/Schema.h"
+#include "platform/Blanks.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/Recordset.h"
@@ -27,16 +28,6 @@ int toInt16(const QString& text) {
     if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
         throw overflow();
     return int(v);
-}
-
-// Leading and trailing blanks removed (tabs stay), as the program trims names.
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Expression.h"
+#include "platform/Blanks.h"
 
 namespace {
 void separate(QString& t) {
@@ -25,11 +26,5 @@ QString generiereAusdruck(const QString& s1, const QString& s2, const QString& s
 }
 
 QString extract(const QString& str) {
-    qsizetype first = 0;
-    qsizetype last = str.size() - 1;
-    while (first <= last && str.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last >= first && str.at(last) == QLatin1Char(' '))
-        --last;
-    return str.mid(first, last - first + 1);
+    return trimBlanks(str);
 }

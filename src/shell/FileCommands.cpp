@@ -436,17 +436,8 @@ void Form1::OeffneBeispielDB() {
 // ---- Quit
 
 bool Form1::Command4_Click() {
-    if (FileCommands::pendingChanges() > 0) {
-        if (ZeigeMeldung(tr("Not all changes have been saved! Do you really want to quit?"),
-                         MsgStyle::YesNo | MsgStyle::Question | MsgStyle::DefaultButton2) != MsgAnswer::Yes) {
-            Liste* l = Forms::liste();
-            l->setVisible(true);
-            l->raise();
-            l->activateWindow();
-            return false;
-        }
-        FileCommands::dropPendingChanges();
-    }
+    if (!askPendingChanges(tr("Not all changes have been saved! Do you really want to quit?")))
+        return false;
     if (!DBName.isEmpty() && clsdb.dbKopieren) {
         clsdb.BereinigeDB();
         closeDatabase();

@@ -48,6 +48,15 @@ Targets addTargets(const QString& Typ, bool& ok) {
     return {};
 }
 
+// The value lists of kind Typ; an unknown kind is a program error, raised silently.
+Targets knownTargets(const QString& Typ) {
+    bool ok = false;
+    const Targets t = addTargets(Typ, ok);
+    if (!ok)
+        throw LxbError(kSilentError, QStringLiteral("AddToComboBoxes: %1").arg(Typ));
+    return t;
+}
+
 int compareEntries(const QString& a, const QString& b) {
     const int c = TextOrder::compare(a, b);
     return c;
@@ -121,10 +130,7 @@ void AddToComboBoxes(QString& str, const QString& Typ) {
     str = extract(str);
     if (str.isEmpty())
         return;
-    bool ok = false;
-    const Targets t = addTargets(Typ, ok);
-    if (!ok)
-        throw LxbError(kSilentError, QStringLiteral("AddToComboBoxes: %1").arg(Typ));
+    const Targets t = knownTargets(Typ);
     if (!t.leading)
         return;
     // The value is looked for in the whole list: the list is in the program's text order, not in
@@ -140,10 +146,7 @@ void AddToComboBoxes(QString& str, const QString& Typ) {
 }
 
 void AddAllToComboBoxes(const QStringList& values, const QString& Typ) {
-    bool ok = false;
-    const Targets t = addTargets(Typ, ok);
-    if (!ok)
-        throw LxbError(kSilentError, QStringLiteral("AddToComboBoxes: %1").arg(Typ));
+    const Targets t = knownTargets(Typ);
     if (!t.leading)
         return;
     QSet<QString> seen;

@@ -357,12 +357,12 @@ void Database::Impl::bumpTable(const QString& lowerName) {
 void Database::Impl::execSimple(const char* sql) {
     // Through the statement cache: the savepoints of a long Apply would otherwise parse the same
     // few statements for every row.
-    bool owned = false;
-    sqlite3_stmt* st = cached(QString::fromLatin1(sql), owned);
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    {
+        const StatementLease lease(*this, QString::fromLatin1(sql));
+        while ((rc = sqlite3_step(lease.st)) == SQLITE_ROW) {
+        }
     }
-    release(st, owned);
     if (rc != SQLITE_DONE)
         fail(rc);
 }
@@ -542,14 +542,8 @@ void Database::Impl::checkTransaction() const {
 
 int Database::exec(const QString& sql, const QVariantList& values) {
     d->checkTransaction(); // never write on in autocommit after a lost transaction
-    bool owned = false;
-    sqlite3_stmt* st = d->cached(sql, owned);
-    struct Guard {
-        Impl* d;
-        sqlite3_stmt* st;
-        bool owned;
-        ~Guard() { d->release(st, owned); }
-    } guard{d.get(), st, owned};
+    const StatementLease lease(*d, sql);
+    sqlite3_stmt* st = lease.st;
     if (sqlite3_bind_parameter_count(st) != values.size())
         throw dbi::wrongValueCount(sqlite3_bind_parameter_count(st), int(values.size()));
     dbi::bindValues(d->db, st, values);
@@ -604,20 +598,9 @@ bool Database::Row::isNull(int i) const {
 
 void Database::forEachRow(const QString& sql, const QVariantList& values,
                           const std::function<bool(const Row&)>& fn) {
-    bool owned = false;
-    sqlite3_stmt* st = d->cached(sql, owned);
-    // Own the statement for the walk: fn may close the database or run the same SQL again.
-    struct Guard {
-        Impl* d;
-        sqlite3_stmt* st;
-        bool owned;
-        ~Guard() {
-            if (d->db)
-                d->release(st, owned);
-            else if (owned)
-                sqlite3_finalize(st);
-        }
-    } guard{d.get(), st, owned};
+    // Held for the whole walk: fn may close the database or run the same SQL again.
+    const StatementLease lease(*d, sql);
+    sqlite3_stmt* st = lease.st;
     if (sqlite3_bind_parameter_count(st) != values.size())
         throw dbi::wrongValueCount(sqlite3_bind_parameter_count(st), int(values.size()));
     dbi::bindValues(d->db, st, values);

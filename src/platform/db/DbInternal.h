@@ -75,6 +75,18 @@ struct Database::Impl {
     void closeAll();
 };
 
+// A statement from the connection's cache, held for one run and given back however the run ends
+// (reset for the cache, or finalized when it was a fresh copy because the cached one was busy).
+struct StatementLease {
+    Database::Impl& d;
+    bool owned = false;
+    sqlite3_stmt* st;
+    StatementLease(Database::Impl& impl, const QString& sql) : d(impl), st(impl.cached(sql, owned)) {}
+    ~StatementLease() { d.release(st, owned); }
+    StatementLease(const StatementLease&) = delete;
+    StatementLease& operator=(const StatementLease&) = delete;
+};
+
 struct Recordset::Impl {
     enum Mode { Table, Keyset, Copy };
     enum Place { BeforeFirst, OnRow, AfterLast, Deleted };

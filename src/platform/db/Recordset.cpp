@@ -1065,13 +1065,16 @@ void Recordset::AddNew() {
     if (alias >= 0) {
         Database::Impl& db = *d->db;
         const auto scalar = [&](const QString& sql, const QVariantList& values) {
-            bool owned = false;
-            sqlite3_stmt* st = db.cached(sql, owned);
-            dbi::bindValues(db.db, st, values);
-            const int rc = sqlite3_step(st);
-            const qint64 v = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
-            const int changes = rc == SQLITE_DONE ? sqlite3_changes(db.db) : 0;
-            db.release(st, owned);
+            int rc;
+            qint64 v = 0;
+            int changes = 0;
+            {
+                const StatementLease lease(db, sql);
+                dbi::bindValues(db.db, lease.st, values);
+                rc = sqlite3_step(lease.st);
+                v = rc == SQLITE_ROW ? sqlite3_column_int64(lease.st, 0) : 0;
+                changes = rc == SQLITE_DONE ? sqlite3_changes(db.db) : 0;
+            }
             if (rc != SQLITE_ROW && rc != SQLITE_DONE)
                 db.fail(rc);
             return rc == SQLITE_ROW ? v : qint64(changes);

@@ -233,10 +233,8 @@ template <typename F> void FlexGrid::forEachTarget(F f) {
 }
 
 void FlexGrid::setRowCells(int r, std::span<const QStringView> cells) {
-    if (!validRow(r)) {
-        qWarning("FlexGrid::setRowCells: no row %d", r);
+    if (!checkRow(r, "setRowCells"))
         return;
-    }
     m_store.setRowCells(r, cells);
     cellsChanged(r, 0, r, Cols() - 1);
 }
@@ -357,37 +355,43 @@ void FlexGrid::Sort(int mode, int col) {
     }
 }
 
+bool FlexGrid::checkRow(int r, const char* where) const {
+    if (validRow(r))
+        return true;
+    qWarning("FlexGrid::%s: no row %d", where, r);
+    return false;
+}
+
+bool FlexGrid::checkCol(int c, const char* where) const {
+    if (validCol(c))
+        return true;
+    qWarning("FlexGrid::%s: no column %d", where, c);
+    return false;
+}
+
 // ---- Current cell and selection
 
 void FlexGrid::setRow(int r) {
-    if (!validRow(r)) {
-        qWarning("FlexGrid::setRow: no row %d", r);
+    if (!checkRow(r, "setRow"))
         return;
-    }
     moveCurrent(r, m_col);
 }
 
 void FlexGrid::setCol(int c) {
-    if (!validCol(c)) {
-        qWarning("FlexGrid::setCol: no column %d", c);
+    if (!checkCol(c, "setCol"))
         return;
-    }
     moveCurrent(m_row, c);
 }
 
 void FlexGrid::setRowSel(int r) {
-    if (!validRow(r)) {
-        qWarning("FlexGrid::setRowSel: no row %d", r);
+    if (!checkRow(r, "setRowSel"))
         return;
-    }
     setSelection(r, m_colSel);
 }
 
 void FlexGrid::setColSel(int c) {
-    if (!validCol(c)) {
-        qWarning("FlexGrid::setColSel: no column %d", c);
+    if (!checkCol(c, "setColSel"))
         return;
-    }
     setSelection(m_rowSel, c);
 }
 
@@ -479,10 +483,8 @@ int FlexGrid::ColWidth(int c) const {
 }
 
 void FlexGrid::setColWidth(int c, int twips) {
-    if (!validCol(c)) {
-        qWarning("FlexGrid::setColWidth: no column %d", c);
+    if (!checkCol(c, "setColWidth"))
         return;
-    }
     const int px = twips < 0 ? kDefaultColPx : twipsToPx(twips);
     if (c < m_fixedCols) {
         m_fixedColPx = px;
@@ -502,10 +504,8 @@ int FlexGrid::RowHeight(int r) const {
 }
 
 void FlexGrid::setRowHeight(int r, int twips) {
-    if (!validRow(r)) {
-        qWarning("FlexGrid::setRowHeight: no row %d", r);
+    if (!checkRow(r, "setRowHeight"))
         return;
-    }
     const int px = twips < 0 ? -1 : twipsToPx(twips);
     if (r < m_fixedRows) {
         m_headerPx = px;

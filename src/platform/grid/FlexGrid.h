@@ -207,6 +207,9 @@ private:
     int dataRows() const { return Rows() - m_fixedRows; }
     bool validRow(int r) const { return r >= 0 && r < Rows(); }
     bool validCol(int c) const { return c >= 0 && c < Cols(); }
+    // Valid, or warns that `where` got no such row/column (the old control raised an error there).
+    bool checkRow(int r, const char* where) const;
+    bool checkCol(int c, const char* where) const;
     void moveCurrent(int r, int c);
     void setSelection(int rowSel, int colSel);
     void clampCurrent();
