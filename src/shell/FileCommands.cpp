@@ -205,22 +205,26 @@ bool Form1::SetLanguageSettings() {
     return true;
 }
 
+QString Form1::chooseDatabaseFile(const QString& title, bool forSave) {
+    if (!askPendingChanges(tr("Not all changes have been saved! Do you really want to proceed?")))
+        return {};
+    Forms::form2()->Changes = true;
+    FileDialogRequest r;
+    r.title = title;
+    r.filter = FileCommands::databaseFilter();
+    r.filterIndex = 0;
+    r.fileName = m_lastDialogFile;
+    r.forSave = forSave;
+    return host().fileDialog(r);
+}
+
 // ---- Open
 
 void Form1::Datei_Open_Click() {
     // O1: the question and the dialog; a cancelled dialog ends the command quietly.
     QString file;
-    const bool chosen = guarded(HandlerMode::Leave, [&] {
-        if (!askPendingChanges(tr("Not all changes have been saved! Do you really want to proceed?")))
-            return;
-        Forms::form2()->Changes = true;
-        FileDialogRequest r;
-        r.title = tr("Open Database");
-        r.filter = FileCommands::databaseFilter();
-        r.filterIndex = 0;
-        r.fileName = m_lastDialogFile;
-        file = host().fileDialog(r);
-    });
+    const bool chosen =
+        guarded(HandlerMode::Leave, [&] { file = chooseDatabaseFile(tr("Open Database"), false); });
     if (!chosen || file.isEmpty()) {
         guarded(HandlerMode::Leave, [&] { SetzeAnzeigen(); });
         return;
@@ -262,17 +266,7 @@ void Form1::Menu_Datei_Neu_Click() {
     bool named = false;
     if (!guarded(HandlerMode::Leave,
                  [&] {
-                     if (!askPendingChanges(
-                             tr("Not all changes have been saved! Do you really want to proceed?")))
-                         return;
-                     Forms::form2()->Changes = true;
-                     FileDialogRequest r;
-                     r.title = tr("New Database");
-                     r.filter = FileCommands::databaseFilter();
-                     r.filterIndex = 0;
-                     r.fileName = m_lastDialogFile;
-                     r.forSave = true;
-                     file = host().fileDialog(r);
+                     file = chooseDatabaseFile(tr("New Database"), true);
                      named = !file.isEmpty();
                  }) ||
         !named) {

@@ -153,6 +153,9 @@ private:
     void dropDatabase(bool getProperties);
     // The question about unsaved list changes; false when the user said No (the list is shown).
     bool askPendingChanges(const QString& question);
+    // The question on pending changes, then the file dialog of Open or New; empty when the user
+    // declined or cancelled.
+    QString chooseDatabaseFile(const QString& title, bool forSave);
     // The not-a-language-database ending of the file commands.
     void notALanguageDatabase();
     // Opens the shared recordsets of the file just opened, lays out the list and tests for

@@ -113,6 +113,17 @@ FlexGrid::~FlexGrid() {
 
 // ---- Size
 
+void FlexGrid::reshape(const std::function<void()>& change) {
+    // During a fill the model is already in a reset, which ends with the fill.
+    if (!m_filling)
+        m_model->beginReset();
+    change();
+    if (!m_filling) {
+        m_model->endReset();
+        syncRowHeights();
+    }
+}
+
 void FlexGrid::setRows(int n) {
     n = std::max(n, m_fixedRows);
     if (n == Rows())
@@ -137,13 +148,7 @@ void FlexGrid::setCols(int n) {
     if (n == Cols())
         return;
     StructuralChange sc(*this);
-    if (!m_filling)
-        m_model->beginReset();
-    m_store.setCols(n);
-    if (!m_filling) {
-        m_model->endReset();
-        syncRowHeights();
-    }
+    reshape([&] { m_store.setCols(n); });
     clampCurrent();
 }
 
@@ -152,16 +157,12 @@ void FlexGrid::setFixedRows(int n) {
     if (n == m_fixedRows)
         return;
     StructuralChange sc(*this);
-    if (!m_filling)
-        m_model->beginReset();
-    m_fixedRows = n;
-    if (Rows() < n)
-        m_store.setRows(n);
-    m_model->setFixed(m_fixedRows, m_fixedCols);
-    if (!m_filling) {
-        m_model->endReset();
-        syncRowHeights();
-    }
+    reshape([&] {
+        m_fixedRows = n;
+        if (Rows() < n)
+            m_store.setRows(n);
+        m_model->setFixed(m_fixedRows, m_fixedCols);
+    });
     applyFixed();
     clampCurrent();
 }
@@ -171,16 +172,12 @@ void FlexGrid::setFixedCols(int n) {
     if (n == m_fixedCols)
         return;
     StructuralChange sc(*this);
-    if (!m_filling)
-        m_model->beginReset();
-    m_fixedCols = n;
-    if (Cols() <= n)
-        m_store.setCols(n + 1);
-    m_model->setFixed(m_fixedRows, m_fixedCols);
-    if (!m_filling) {
-        m_model->endReset();
-        syncRowHeights();
-    }
+    reshape([&] {
+        m_fixedCols = n;
+        if (Cols() <= n)
+            m_store.setCols(n + 1);
+        m_model->setFixed(m_fixedRows, m_fixedCols);
+    });
     applyFixed();
     clampCurrent();
 }

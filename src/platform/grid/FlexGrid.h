@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -233,6 +234,8 @@ private:
     void dragTo(QObject* watched, const QPoint& pos);
 
     struct StructuralChange;
+    // Runs a change of the grid's shape as one model reset.
+    void reshape(const std::function<void()>& change);
 
     GridStore m_store;
     GridModel* m_model = nullptr;
