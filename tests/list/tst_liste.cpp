@@ -89,6 +89,14 @@ class TestListe : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(l));
     }
 
+    // A fixture file with the entries, listed as the search lists them, the list shown.
+    Liste* openShownList(const QList<FixtureEntry>& entries) {
+        Liste* l = openList(entries);
+        fillList();
+        showList(l);
+        return l;
+    }
+
 private slots:
     void initTestCase() {
         initWindowTests();
@@ -365,9 +373,7 @@ private slots:
 
     void headerPressSorts() {
         ScriptedHost h;
-        Liste* l = openList(sortEntries(40));
-        fillList();
-        showList(l);
+        Liste* l = openShownList(sortEntries(40));
         FlexGrid& g = *l->MSFlexGrid1;
         // Room for the columns pressed below: show the score, hide three wide ones.
         for (int c : {ListCol::Score, ListCol::Wortart, ListCol::GrammatikalischeAttribute, ListCol::Bereich})
@@ -444,9 +450,7 @@ private slots:
 
     void mouseOverTheHeader() {
         ScriptedHost h;
-        Liste* l = openList({entry("a", "b")});
-        fillList();
-        showList(l);
+        Liste* l = openShownList({entry("a", "b")});
         FlexGrid& g = *l->MSFlexGrid1;
         l->columnEntry(ListCol::Wortart)->trigger(); // 5 lies right of a hidden column
         narrowShownColumns(g);
@@ -487,9 +491,7 @@ private slots:
 
     void markerOnOneRowOnly() {
         ScriptedHost h;
-        Liste* l = openList({entry("one", "eins"), entry("two", "zwei"), entry("three", "drei")});
-        fillList();
-        showList(l);
+        Liste* l = openShownList({entry("one", "eins"), entry("two", "zwei"), entry("three", "drei")});
         FlexGrid& g = *l->MSFlexGrid1;
         // A click on an expression cell opens the expression dialog; it is cancelled.
         auto cancel = [](QDialog&) { return int(QDialog::Rejected); };
@@ -766,9 +768,7 @@ private slots:
         QFETCH(QString, found);
         ScriptedHost h;
         h.showDialogs = true;
-        Liste* l = openList(sortEntries(40));
-        fillList();
-        showList(l);
+        Liste* l = openShownList(sortEntries(40));
         FlexGrid& g = *l->MSFlexGrid1;
         const int col = language2 ? ListCol::Deutsch : ListCol::Spanisch;
         h.dialogScripts.push_back([&](QDialog& d) {
@@ -827,9 +827,7 @@ private slots:
     void gridSearchLanguageSwitchEmptiesText() {
         ScriptedHost h;
         h.showDialogs = true;
-        Liste* l = openList(sortEntries(40));
-        fillList();
-        showList(l);
+        Liste* l = openShownList(sortEntries(40));
         FlexGrid& g = *l->MSFlexGrid1;
         h.dialogScripts.push_back([&](QDialog& d) {
             auto* s = static_cast<frmSuchen*>(&d);

@@ -3,12 +3,10 @@
 #include "../list/ListTestSupport.h"
 #include "ScriptedHost.h"
 
-#include "platform/ActivationService.h"
 #include "platform/Settings.h"
 #include "selection/Form2.h"
 #include "shell/Global.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -76,12 +74,16 @@ inline void choose(QListWidget* left, QListWidget* right, const QStringList& val
     }
 }
 
+// The start of a test class: the window tests' start, and the folder for the fixture files.
+inline void initCase(const Env& env) {
+    listtest::initWindowTests();
+    QVERIFY(env.dir.isValid());
+}
+
+// After each case: the windows' reset, and no exception pairs left from the case.
 inline void cleanupCase() {
-    Forms::reset();
-    if (!IsEnglishUI())
-        SetUILanguage(QStringLiteral("En"));
+    listtest::resetWindows();
     DeleteSetting(AppName, QStringLiteral("Exceptions"));
-    ActivationService::instance().forgetLastActive();
 }
 
 } // namespace seltest

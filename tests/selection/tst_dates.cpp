@@ -35,11 +35,7 @@ class TestDates : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
-        QVERIFY(env.dir.isValid());
-    }
+    void initTestCase() { initCase(env); }
     void cleanup() { cleanupCase(); }
 
     void limits() {

@@ -58,11 +58,7 @@ class TestForm2 : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
-        QVERIFY(env.dir.isValid());
-    }
+    void initTestCase() { initCase(env); }
     void cleanup() { cleanupCase(); }
 
     // Each tab shows its panel and, on a list tab, only its own pair; menus select tabs.

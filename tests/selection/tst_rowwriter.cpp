@@ -14,11 +14,7 @@ class TestRowWriter : public QObject {
     Env env;
 
 private slots:
-    void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
-        QVERIFY(env.dir.isValid());
-    }
+    void initTestCase() { initCase(env); }
     void cleanup() { cleanupCase(); }
 
     // Texts trimmed and cut to their field limits; parts cut but not trimmed; dates in both forms;

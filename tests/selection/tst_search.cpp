@@ -56,12 +56,29 @@ class TestSearch : public QObject {
         return out;
     }
 
-private slots:
-    void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
-        QVERIFY(env.dir.isValid());
+    // Opens entries a and b and lists both through the window's OK.
+    Form2* openListed() {
+        if (!env.open({make("a"), make("b")}))
+            return nullptr;
+        Form2* f2 = Forms::form2();
+        f2->Command4_Click();
+        return f2;
     }
+
+    // The list, its caption, the status line, the main window's flags and the trainer in line with
+    // an empty list.
+    static void verifyEmptyList() {
+        Form1* f = Forms::form1();
+        QCOMPARE(Forms::form2()->StatusBar1->currentMessage(), QStringLiteral("0 entries selected"));
+        QCOMPARE(Forms::liste()->MSFlexGrid1->Rows(), 1);
+        QCOMPARE(Forms::liste()->windowTitle(), ListRules::statusCaption(1, -1));
+        QVERIFY(!f->ListeNichtLeer);
+        QVERIFY(!f->Command2->isEnabled());
+        QCOMPARE(Forms::trainer()->AnzahlVokabeln, 0);
+    }
+
+private slots:
+    void initTestCase() { initCase(env); }
     void cleanup() { cleanupCase(); }
 
     // Language 1 main part house*, word classes noun and verb, score 2 to 6.
@@ -344,23 +361,18 @@ private slots:
     // Changes keeps its value so that OK searches again.
     void noneFound() {
         ScriptedHost h;
-        QVERIFY(env.open({make("a"), make("b")}));
-        Form2* f2 = Forms::form2();
+        Form2* f2 = openListed();
+        QVERIFY(f2);
         Form1* f = Forms::form1();
-        f2->Command4_Click();
         QVERIFY(f->ListeNichtLeer);
         f2->Lang1Main->setText(QStringLiteral("zzz"));
         h.messageAnswers = {MsgAnswer::Ok};
         f2->Command4_Click();
         QCOMPARE(h.messageTexts(), QStringList{"There were no entries found."});
         QCOMPARE(h.messages[0].style, MsgStyle::Exclamation);
-        QCOMPARE(f2->StatusBar1->currentMessage(), QStringLiteral("0 entries selected"));
-        QCOMPARE(Forms::liste()->MSFlexGrid1->Rows(), 1);
-        QCOMPARE(Forms::liste()->windowTitle(), ListRules::statusCaption(1, -1));
+        verifyEmptyList();
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY(f2->Changes);
-        QVERIFY(!f->ListeNichtLeer);
-        QVERIFY(!f->Command2->isEnabled());
-        QCOMPARE(Forms::trainer()->AnzahlVokabeln, 0);
         QCOMPARE(f->clsdb.rsKopieren->RecordCount(), 0);
         LXB_VERIFY_HOST(h);
     }
@@ -369,9 +381,8 @@ private slots:
     // recordset stays open and usable.
     void malformedPatternKeepsList() {
         ScriptedHost h;
-        QVERIFY(env.open({make("a"), make("b")}));
-        Form2* f2 = Forms::form2();
-        f2->Command4_Click();
+        Form2* f2 = openListed();
+        QVERIFY(f2);
         Recordset* before = Forms::form1()->clsdb.rsKopieren.get();
         f2->Lang1Main->setText(QStringLiteral("a[b"));
         h.messageAnswers = {MsgAnswer::Ok};
@@ -391,10 +402,9 @@ private slots:
     // the trainer in line with the empty list, and the previous selection recordset usable.
     void failureAfterClearing() {
         ScriptedHost h;
-        QVERIFY(env.open({make("a"), make("b")}));
-        Form2* f2 = Forms::form2();
+        Form2* f2 = openListed();
+        QVERIFY(f2);
         Form1* f = Forms::form1();
-        f2->Command4_Click();
         QVERIFY(f->ListeNichtLeer);
         Recordset* before = f->clsdb.rsKopieren.get();
         env.db().exec(QStringLiteral("DROP TABLE FunktionaleAttribute"));
@@ -402,12 +412,8 @@ private slots:
         f2->Command4_Click();
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(h.messages[0].style, MsgStyle::Critical);
-        QCOMPARE(Forms::liste()->MSFlexGrid1->Rows(), 1);
-        QVERIFY(!f->ListeNichtLeer);
-        QVERIFY(!f->Command2->isEnabled());
-        QCOMPARE(Forms::trainer()->AnzahlVokabeln, 0);
-        QCOMPARE(Forms::liste()->windowTitle(), ListRules::statusCaption(1, -1));
-        QCOMPARE(f2->StatusBar1->currentMessage(), QStringLiteral("0 entries selected"));
+        verifyEmptyList();
+        QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(f->clsdb.rsKopieren.get(), before);
         QCOMPARE(before->RecordCount(), 2);
         QVERIFY(!Forms::progress()->isVisible());
@@ -423,10 +429,9 @@ private slots:
     void pendingChanges() {
         QFETCH(int, answer);
         ScriptedHost h;
-        QVERIFY(env.open({make("a"), make("b")}));
-        Form2* f2 = Forms::form2();
+        Form2* f2 = openListed();
+        QVERIFY(f2);
         Liste* l = Forms::liste();
-        f2->Command4_Click();
         f2->Lang1Main->setText(QStringLiteral("a"));
         l->lfd = 1;
         l->AddLfd = 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedHost.h"
+#include "WindowTestSupport.h"
 #include "fixtures/Fixtures.h"
 
 #include "list/Liste.h"

@@ -48,6 +48,24 @@ ProgressSeen progressNow() {
     return s;
 }
 
+// Converts the old file with the program's own dialogs; the old file is closed afterwards.
+bool convert(CConverter& c, const QString& source, const QString& lang1, const QString& lang2) {
+    CDBHandler old;
+    old.dbKopieren = Database::open(source);
+    ConversionDialogs ui;
+    const bool ok = c.Convert(old, source, lang1, lang2, ui);
+    old.dbKopieren->close();
+    return ok;
+}
+
+// The name dialog answered with the new file, the one message with OK; during is what the progress
+// window showed when that message came.
+void answerOneMessage(ScriptedHost& h, const QString& target, ProgressSeen& during) {
+    h.fileAnswers = {target};
+    h.messageAnswers = {MsgAnswer::Ok};
+    h.onMessage = [&during](const ScriptedHost::Message&) { during = progressNow(); };
+}
+
 } // namespace
 
 // The conversion with the program's own dialogs: the name dialog, the overwrite question, the
@@ -114,12 +132,8 @@ void TestConversion::dialogScript() {
         h.fileAnswers.push_back(files.value(n));
     h.messageAnswers.assign(answers.begin(), answers.end());
 
-    CDBHandler old;
-    old.dbKopieren = Database::open(source);
     CConverter c;
-    ConversionDialogs ui;
-    const bool ok = c.Convert(old, source, "Spanish", "German", ui);
-    old.dbKopieren->close();
+    const bool ok = convert(c, source, "Spanish", "German");
 
     QCOMPARE(ok, !written.isEmpty());
     LXB_VERIFY_HOST(h);
@@ -161,16 +175,11 @@ void TestConversion::progressAndDates() {
     Fixtures::createOld(source, OldFormat{1, QStringLiteral("Lang1=Spanisch@Lang2=Deutsch"), {}, {}},
                         {entry("uno"), entry("dos"), entry("tres", QString(51, 'x') + "@")});
     ScriptedHost h;
-    h.fileAnswers = {path("Vok.lxb")};
-    h.messageAnswers = {MsgAnswer::Ok};
     ProgressSeen during;
-    h.onMessage = [&](const ScriptedHost::Message&) { during = progressNow(); };
+    answerOneMessage(h, path("Vok.lxb"), during);
 
-    CDBHandler old;
-    old.dbKopieren = Database::open(source);
     CConverter c;
-    ConversionDialogs ui;
-    QVERIFY(c.Convert(old, source, "Spanisch", "Deutsch", ui));
+    QVERIFY(convert(c, source, "Spanisch", "Deutsch"));
     LXB_VERIFY_HOST(h);
     QCOMPARE(h.fileRequests[0].fileName, path("Vok.lxb"));
     QVERIFY(during.visible);
@@ -191,16 +200,11 @@ void TestConversion::unreadableDate() {
     bad.aenderungsdatum = QStringLiteral("ab.cd.ef");
     Fixtures::createOld(source, OldFormat{}, {entry("uno"), bad, entry("tres")});
     ScriptedHost h;
-    h.fileAnswers = {path("Vok.lxb")};
-    h.messageAnswers = {MsgAnswer::Ok};
     ProgressSeen during;
-    h.onMessage = [&](const ScriptedHost::Message&) { during = progressNow(); };
+    answerOneMessage(h, path("Vok.lxb"), during);
 
-    CDBHandler old;
-    old.dbKopieren = Database::open(source);
     CConverter c;
-    ConversionDialogs ui;
-    QVERIFY(!c.Convert(old, source, "Spanish", "German", ui));
+    QVERIFY(!convert(c, source, "Spanish", "German"));
     LXB_VERIFY_HOST(h);
     QCOMPARE(h.messages.size(), 1);
     QVERIFY2(h.messages[0].text.startsWith("The following error occured: \r"),
@@ -220,11 +224,8 @@ void TestConversion::germanTexts() {
     h.fileAnswers = {existing, path("new.lxb")};
     h.messageAnswers = {MsgAnswer::No};
 
-    CDBHandler old;
-    old.dbKopieren = Database::open(source);
     CConverter c;
-    ConversionDialogs ui;
-    QVERIFY(c.Convert(old, source, "A", "B", ui));
+    QVERIFY(convert(c, source, "A", "B"));
     LXB_VERIFY_HOST(h);
     QCOMPARE(h.fileRequests[0].title, QStringLiteral("Name für die konvertierte Datenbank"));
     QCOMPARE(h.fileRequests[0].filter, QStringLiteral("LXB-Dateien (*.lxb);;Alle Dateien (*)"));

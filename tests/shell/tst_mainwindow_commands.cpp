@@ -70,10 +70,7 @@ class TestMainWindowCommands : public QObject {
     bool databaseOpen(Form1* f) { return f->clsdb.dbKopieren && f->clsdb.dbKopieren->isOpen(); }
 
 private slots:
-    void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
-    }
+    void initTestCase() { shelltest::initWindowTests(); }
     void cleanup() { Forms::reset(); }
 
     // Open, New and Quit ask about unsaved list changes; No shows the list and changes nothing,

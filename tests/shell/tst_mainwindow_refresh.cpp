@@ -30,10 +30,7 @@ class TestMainWindowRefresh : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
-    }
+    void initTestCase() { shelltest::initWindowTests(); }
     void cleanup() { Forms::reset(); }
 
     // Enabling of the three windows' commands and Print by the database state.

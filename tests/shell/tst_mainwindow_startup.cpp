@@ -2,9 +2,9 @@
 #include "TestMain.h"
 
 #include "platform/AppPaths.h"
-#include "shell/Help.h"
 #include "platform/db/Database.h"
 #include "selection/Form2.h"
+#include "shell/Help.h"
 #include "trainer/Trainer.h"
 
 #include <QGroupBox>
@@ -27,10 +27,7 @@ class TestMainWindowStartUp : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
-    }
+    void initTestCase() { shelltest::initWindowTests(); }
     void cleanup() {
         Forms::reset();
         InitGlobals();

@@ -1,6 +1,7 @@
 #include "RecordingPrintSurface.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
+#include "WindowTestSupport.h"
 #include "fixtures/Fixtures.h"
 
 #include "list/Liste.h"
@@ -14,7 +15,6 @@
 #include "trainer/Trainer.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPrinter>
 #include <QSet>
 #include <QTemporaryDir>
@@ -103,10 +103,7 @@ class TestPrinting : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        InitGlobals();
-    }
+    void initTestCase() { shelltest::initWindowTests(); }
     void init() {
         log = {};
         printSurfaceFactory() = [this](QPrinter&) { return std::make_unique<RecordingPrintSurface>(log); };
