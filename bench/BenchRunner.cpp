@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <exception>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include "platform/LxbError.h"
 
@@ -19,9 +19,10 @@ void BenchRunner::check() {
 namespace {
 // CPU time of this thread in ms: on a busy machine it varies far less than the elapsed time.
 double threadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+    rusage ru{};
+    getrusage(RUSAGE_THREAD, &ru);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(ru.ru_utime) + ms(ru.ru_stime);
 }
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());

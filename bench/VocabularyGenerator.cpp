@@ -4,9 +4,9 @@
 #include "database/DBCreator.h"
 #include "database/DBHandler.h"
 #include "database/DbErrors.h"
+#include "database/EntryWriter.h"
 #include "database/Schema.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -155,15 +155,11 @@ QString phrase(BenchRandom& r, const QStringList& syl) {
     return w.join(QLatin1Char(' '));
 }
 
-struct Expression {
-    QString prefix, main, suffix, comment;
-};
-
-Expression expression1(BenchRandom& r, bool noun) {
+ExpressionParts expression1(BenchRandom& r, bool noun) {
     static const QStringList articles = list({"el", "la", "los", "las", "un", "una"});
     static const QStringList suffixes = list({"(se)", "-s", "-es", "(de)"});
     static const QStringList comments = list({"fam.", "Pl.", "fig.", "Am.", "Esp.", "ugs."});
-    Expression e;
+    ExpressionParts e;
     if (noun && r.chance(70))
         e.prefix = pick(r, articles);
     e.main = phrase(r, syllables1());
@@ -174,11 +170,11 @@ Expression expression1(BenchRandom& r, bool noun) {
     return e;
 }
 
-Expression expression2(BenchRandom& r, bool noun) {
+ExpressionParts expression2(BenchRandom& r, bool noun) {
     static const QStringList articles = list({"der", "die", "das"});
     static const QStringList suffixes = list({"(sich)", "-e", "-n", "-en", "(etw.)"});
     static const QStringList comments = list({"ugs.", "österr.", "südd.", "selten", "übertr.", "Pl."});
-    Expression e;
+    ExpressionParts e;
     if (noun && r.chance(75))
         e.prefix = pick(r, articles);
     e.main = phrase(r, syllables2());
@@ -251,51 +247,30 @@ public:
     }
 
 private:
+    // The values are drawn in a fixed order: the same seed gives the same file.
     void addEntry(const QStringList& areas, const QDate& first, int days, VocabularyStats& stats) {
-        Recordset& rs = *h.rsVokabular;
-        rs.AddNew();
-        ids << rs.value(0).toLongLong();
-        const QString wortart = pick(r, wordClasses());
-        const bool noun = wortart == QLatin1String("Substantiv");
-        const Expression x1 = expression1(r, noun);
-        const Expression x2 = expression2(r, noun);
+        EntryValues v;
+        v.wortart = pick(r, wordClasses());
+        const bool noun = v.wortart == QLatin1String("Substantiv");
+        v.lang1 = expression1(r, noun);
+        v.lang2 = expression2(r, noun);
         const int entered = r.below(days);
         const int changed = r.chance(50) ? entered : entered + r.below(days - entered);
-        rs.setField(QStringLiteral("Quelle"), r.chance(80) ? pick(r, sources()) : QString());
-        rs.setField(QStringLiteral("Eingabedatum"),
-                    first.addDays(entered).toString(QStringLiteral("yyyyMMdd")));
-        rs.setField(QStringLiteral("Aenderungsdatum"),
-                    first.addDays(changed).toString(QStringLiteral("yyyyMMdd")));
-        rs.setField(QStringLiteral("Beispielsatz"), r.chance(30) ? sentence(r) : QString());
-        rs.setField(QStringLiteral("Lang1_Prefix"), x1.prefix);
-        rs.setField(QStringLiteral("Lang1_Main"), x1.main);
-        rs.setField(QStringLiteral("Lang1_Suffix"), x1.suffix);
-        rs.setField(QStringLiteral("Lang1_Kommentar"), x1.comment);
-        rs.setField(QStringLiteral("Lang2_Prefix"), x2.prefix);
-        rs.setField(QStringLiteral("Lang2_Main"), x2.main);
-        rs.setField(QStringLiteral("Lang2_Suffix"), x2.suffix);
-        rs.setField(QStringLiteral("Lang2_Kommentar"), x2.comment);
-        rs.setField(QStringLiteral("Score"), 1 + r.below(6));
-        rs.setField(QStringLiteral("Zusatzinfo"),
-                    r.chance(10)
-                        ? QStringLiteral("Lektion %1, S. %2").arg(1 + r.below(30)).arg(5 + r.below(300))
-                        : QString());
-        rs.setField(QStringLiteral("Wortart"), wortart);
-
-        const QString gram = someOf(r, grammaticalAttributes(), attributeCount(r));
-        const QString func = someOf(r, functionalAttributes(), attributeCount(r));
-        const QString area = someOf(r, areas, 1 + r.below(3));
-        stats.grammaticalLinks += int(gram.count(QLatin1Char(';')));
-        stats.functionalLinks += int(func.count(QLatin1Char(';')));
-        stats.areaLinks += int(area.count(QLatin1Char(';')));
-        require(h.SchreibeArrayToDB(gram, *h.rsGrammatikalischeAttribute,
-                                    *h.rsGrammatikalischeAttribute_Zwischen, rs),
-                "SchreibeArrayToDB (grammatical attributes)");
-        require(h.SchreibeArrayToDB(func, *h.rsFunktionaleAttribute, *h.rsFunktionaleAttribute_Zwischen, rs),
-                "SchreibeArrayToDB (functional attributes)");
-        require(h.SchreibeArrayToDB(area, *h.rsBereiche, *h.rsBereiche_Zwischen, rs),
-                "SchreibeArrayToDB (areas)");
-        rs.Update();
+        v.quelle = r.chance(80) ? pick(r, sources()) : QString();
+        v.eingabedatum = first.addDays(entered).toString(QStringLiteral("yyyyMMdd"));
+        v.aenderungsdatum = first.addDays(changed).toString(QStringLiteral("yyyyMMdd"));
+        v.beispielsatz = r.chance(30) ? sentence(r) : QString();
+        v.score = 1 + r.below(6);
+        v.zusatzinfo = r.chance(10)
+                           ? QStringLiteral("Lektion %1, S. %2").arg(1 + r.below(30)).arg(5 + r.below(300))
+                           : QString();
+        v.grammatikalischeAttribute = someOf(r, grammaticalAttributes(), attributeCount(r));
+        v.funktionaleAttribute = someOf(r, functionalAttributes(), attributeCount(r));
+        v.bereiche = someOf(r, areas, 1 + r.below(3));
+        stats.grammaticalLinks += int(v.grammatikalischeAttribute.count(QLatin1Char(';')));
+        stats.functionalLinks += int(v.funktionaleAttribute.count(QLatin1Char(';')));
+        stats.areaLinks += int(v.bereiche.count(QLatin1Char(';')));
+        ids << EntryWriter::addEntry(h, v);
         ++stats.entries;
     }
 
@@ -303,24 +278,16 @@ private:
         const int n = r.chance(75) ? 1 : 2;
         for (int i = 0; i < n; ++i) {
             const bool side1 = r.chance(50);
-            const Expression x = side1 ? expression1(r, false) : expression2(r, false);
-            QStringList ctr;
-            require(h.StoreSynonyme(-1, QString::number(ids.last()),
-                                    side1 ? QStringLiteral("1") : QStringLiteral("2"), x.prefix, x.main,
-                                    x.suffix, x.comment, ctr),
-                    "StoreSynonyme");
+            EntryWriter::addSynonym(h, ids.last(), side1 ? 1 : 2,
+                                    side1 ? expression1(r, false) : expression2(r, false));
             ++stats.synonyms;
         }
     }
 
-    // From the newest entry to an earlier one, as the relation dialog stores it.
+    // From the newest entry to an earlier one.
     void addRelation(VocabularyStats& stats) {
-        Recordset& rs = *h.rsVerweise;
-        rs.AddNew();
-        rs.setField(QStringLiteral("von"), ids.last());
-        rs.setField(QStringLiteral("nach"), ids.at(r.below(int(ids.size()) - 1)));
-        rs.setField(QStringLiteral("Typ"), pick(r, relationTypes()));
-        rs.Update();
+        const qint64 nach = ids.at(r.below(int(ids.size()) - 1));
+        EntryWriter::addRelation(h, ids.last(), nach, pick(r, relationTypes()));
         ++stats.relations;
     }
 
@@ -347,6 +314,7 @@ VocabularyStats VocabularyGenerator::write(const QString& path) const {
             ~Closer() { h.CloseAllDBObjects(); }
         } closer{h};
         require(h.OpenAllRecordsets(), "OpenAllRecordsets");
+        require(h.GetLanguages(), "GetLanguages");
         Transaction t(*h.dbKopieren);
         CDBHandler::ArrayLookupScope lookups(h);
         Writer(h, m_seed).run(m_entries, stats);

@@ -29,9 +29,8 @@ struct VocabularyStats {
 };
 
 // Writes a realistic vocabulary of N entries into a new file through the program's own database
-// code, as the list stores entries: the fields through the entry recordset, the areas and
-// attributes with SchreibeArrayToDB while the row is being added, synonyms with StoreSynonyme and
-// relations through the relation recordset, all in one transaction with one text lookup map.
+// code (EntryWriter: entries as the list's Apply adds them, synonyms and relations as their
+// dialogs store them), all in one transaction with one text lookup map.
 //
 // Expressions are built from syllables (Spanish-like words with accents on side 1, German-like
 // words with umlauts on side 2); 1-3 areas out of 200, 0-2 grammatical and 0-2 functional

@@ -186,3 +186,9 @@ int CDBHandler::GetDBVersion() {
         return -99;
     }
 }
+
+Recordset& CDBHandler::need(const std::unique_ptr<Recordset>& rs) {
+    if (!rs || !rs->isOpen())
+        throw EngineError::objectClosed();
+    return *rs;
+}

@@ -114,6 +114,9 @@ public:
         bool outer;
     };
 
+    // The open recordset rs; "object closed" when it never opened or was closed.
+    static Recordset& need(const std::unique_ptr<Recordset>& rs);
+
 private:
     Database& db();
     qint64 lookupText(Recordset& rsTabelle, const QString& att);

@@ -18,12 +18,6 @@ QString q(const QString& name) {
     return Database::quoteName(name);
 }
 
-Recordset& need(const std::unique_ptr<Recordset>& rs) {
-    if (!rs || !rs->isOpen())
-        throw EngineError::objectClosed();
-    return *rs;
-}
-
 QString tableOf(const Recordset& rs) {
     const QString t = rs.tableName();
     if (t.isEmpty())

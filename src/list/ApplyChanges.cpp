@@ -30,12 +30,6 @@ void FlexGridRows::setCell(int row, int col, const QString& text) {
 
 namespace {
 
-Recordset& need(const std::unique_ptr<Recordset>& rs) {
-    if (!rs || !rs->isOpen())
-        throw EngineError::objectClosed();
-    return *rs;
-}
-
 // A cell holding the placeholder of an empty value stores "".
 QString valueOf(const QString& cell) {
     return cell == KeinEintrag ? QString(QLatin1String("")) : cell;
@@ -61,7 +55,7 @@ Database& ApplyChanges::database() const {
 }
 
 Recordset& ApplyChanges::vokabular() const {
-    return need(h.rsVokabular);
+    return CDBHandler::need(h.rsVokabular);
 }
 
 void ApplyChanges::setCell(int row, int col, const QString& text) {
@@ -281,11 +275,12 @@ void ApplyChanges::schreibeGridToDB(int row) {
         Recordset& texts;
         Recordset& links;
     };
-    const Links multi[] = {{ListCol::GrammatikalischeAttribute, need(h.rsGrammatikalischeAttribute),
-                            need(h.rsGrammatikalischeAttribute_Zwischen)},
-                           {ListCol::FunktionaleAttribute, need(h.rsFunktionaleAttribute),
-                            need(h.rsFunktionaleAttribute_Zwischen)},
-                           {ListCol::Bereich, need(h.rsBereiche), need(h.rsBereiche_Zwischen)}};
+    const Links multi[] = {
+        {ListCol::GrammatikalischeAttribute, CDBHandler::need(h.rsGrammatikalischeAttribute),
+         CDBHandler::need(h.rsGrammatikalischeAttribute_Zwischen)},
+        {ListCol::FunktionaleAttribute, CDBHandler::need(h.rsFunktionaleAttribute),
+         CDBHandler::need(h.rsFunktionaleAttribute_Zwischen)},
+        {ListCol::Bereich, CDBHandler::need(h.rsBereiche), CDBHandler::need(h.rsBereiche_Zwischen)}};
     for (const Links& l : multi)
         if (!h.SchreibeArrayToDB(valueOf(rows.cell(row, l.col)), l.texts, l.links, rs))
             throw LxbError(kSilentError, DbErrors::LetzterFehler()); // reported by the helper

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/EntryWriter.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -19,12 +21,7 @@ struct Texts {
     QString in(const QString& ui) const { return ui == QLatin1String("de") ? de : en; }
 };
 
-struct Expression {
-    QString prefix;
-    QString main;
-    QString suffix;
-    QString comment;
-};
+using Expression = ExpressionParts;
 
 struct Synonym {
     QString lang; // language code

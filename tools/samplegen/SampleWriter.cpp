@@ -3,8 +3,8 @@
 #include "database/DBCreator.h"
 #include "database/DBHandler.h"
 #include "database/DbErrors.h"
+#include "database/EntryWriter.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -102,69 +102,48 @@ private:
 
     QString languageName(const QString& code) const { return src.languages.value(code).in(target.ui); }
 
-    void check(bool ok, const Entry& e) {
-        if (!ok)
+    // A failure the handler has reported names the entry it concerns.
+    template <class Write> void forEntry(const Entry& e, const Write& write) {
+        try {
+            write();
+        } catch (const LxbError& x) {
+            if (x.number != kSilentError)
+                throw;
             throw Failure{QStringLiteral("entry \"%1\": %2").arg(e.key, cap.message())};
+        }
     }
 
-    // As the list's Apply adds a row: the fields, then the attribute and area links while the row
-    // is being added (its counter value is already assigned), then the row itself.
     void addEntry(const Entry& e) {
-        Recordset& rs = *h.rsVokabular;
-        rs.AddNew();
-        ids.insert(e.key, rs.value(0).toLongLong());
-        const Expression& x1 = e.expressions.value(target.lang1);
-        const Expression& x2 = e.expressions.value(target.lang2);
-        const QString ui = target.ui;
-        rs.setField(QStringLiteral("Quelle"), labelText(src, e.source, ui));
-        rs.setField(QStringLiteral("Eingabedatum"), e.entered);
-        rs.setField(QStringLiteral("Aenderungsdatum"), e.changed);
-        rs.setField(QStringLiteral("Beispielsatz"), e.examples.value(target.lang1));
-        rs.setField(QStringLiteral("Lang1_Prefix"), x1.prefix);
-        rs.setField(QStringLiteral("Lang1_Main"), x1.main);
-        rs.setField(QStringLiteral("Lang1_Suffix"), x1.suffix);
-        rs.setField(QStringLiteral("Lang1_Kommentar"), x1.comment);
-        rs.setField(QStringLiteral("Lang2_Prefix"), x2.prefix);
-        rs.setField(QStringLiteral("Lang2_Main"), x2.main);
-        rs.setField(QStringLiteral("Lang2_Suffix"), x2.suffix);
-        rs.setField(QStringLiteral("Lang2_Kommentar"), x2.comment);
-        rs.setField(QStringLiteral("Score"), e.score);
-        rs.setField(QStringLiteral("Zusatzinfo"), e.info.value(ui));
-        rs.setField(QStringLiteral("Wortart"), labelText(src, e.wordClass, ui));
-        check(h.SchreibeArrayToDB(multiValue(src, e.gram.value(target.lang1), ui),
-                                  *h.rsGrammatikalischeAttribute, *h.rsGrammatikalischeAttribute_Zwischen,
-                                  rs),
-              e);
-        check(h.SchreibeArrayToDB(multiValue(src, e.func, ui), *h.rsFunktionaleAttribute,
-                                  *h.rsFunktionaleAttribute_Zwischen, rs),
-              e);
-        check(h.SchreibeArrayToDB(multiValue(src, e.areas, ui), *h.rsBereiche, *h.rsBereiche_Zwischen, rs),
-              e);
-        rs.Update();
+        const QString& ui = target.ui;
+        EntryValues v;
+        v.quelle = labelText(src, e.source, ui);
+        v.eingabedatum = e.entered;
+        v.aenderungsdatum = e.changed;
+        v.beispielsatz = e.examples.value(target.lang1);
+        v.lang1 = e.expressions.value(target.lang1);
+        v.lang2 = e.expressions.value(target.lang2);
+        v.score = e.score;
+        v.zusatzinfo = e.info.value(ui);
+        v.wortart = labelText(src, e.wordClass, ui);
+        v.grammatikalischeAttribute = multiValue(src, e.gram.value(target.lang1), ui);
+        v.funktionaleAttribute = multiValue(src, e.func, ui);
+        v.bereiche = multiValue(src, e.areas, ui);
+        forEntry(e, [&] { ids.insert(e.key, EntryWriter::addEntry(h, v)); });
     }
 
-    // As the expression dialog stores a new synonym.
     void addSynonym(const Entry& e, const Synonym& syn) {
         if (!hasLanguage(syn.lang))
             return;
-        const QString side = syn.lang == target.lang1 ? QStringLiteral("1") : QStringLiteral("2");
-        QStringList ctr;
-        check(h.StoreSynonyme(-1, QString::number(ids.value(e.key)), side, syn.expr.prefix, syn.expr.main,
-                              syn.expr.suffix, syn.expr.comment, ctr),
-              e);
+        const int side = syn.lang == target.lang1 ? 1 : 2;
+        forEntry(e, [&] { EntryWriter::addSynonym(h, ids.value(e.key), side, syn.expr); });
     }
 
-    // As the relation dialog stores a new relation: from the entry to its partner, with the type
-    // text of the interface language; SubTyp keeps its default.
+    // From the entry to its partner, with the type text of the interface language.
     void addRelation(const Entry& e, const Relation& r) {
         if (!r.lang.isEmpty() && !hasLanguage(r.lang))
             return;
-        Recordset& rs = *h.rsVerweise;
-        rs.AddNew();
-        rs.setField(QStringLiteral("von"), ids.value(e.key));
-        rs.setField(QStringLiteral("nach"), ids.value(r.target));
-        rs.setField(QStringLiteral("Typ"), relationTypeText(r.kind, languageName(r.lang), target.ui));
-        rs.Update();
+        EntryWriter::addRelation(h, ids.value(e.key), ids.value(r.target),
+                                 relationTypeText(r.kind, languageName(r.lang), target.ui));
     }
 
     const Source& src;
@@ -199,7 +178,7 @@ bool writeSampleDatabase(const Source& source, const SampleTarget& target, const
                                                  source.languages[target.lang2].in(target.ui));
         if (!h.dbKopieren) {
             message = cap.message();
-        } else if (!h.OpenAllRecordsets()) {
+        } else if (!h.OpenAllRecordsets() || !h.GetLanguages()) {
             message = cap.message();
         } else {
             try {
