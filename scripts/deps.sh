@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Lexiqo needs to build, test and run. Runs one apt-get install of the
-# whole list every time: quick when all are present, and never guesses what is missing.
+# Makes sure the Debian packages Lexiqo needs to build, test and run are installed. Checks the whole
+# list with dpkg-query first and installs only what is missing, so that with everything present it
+# needs neither root nor the package manager (which another program may be holding).
 set -euo pipefail
 
 PACKAGES=(
@@ -8,24 +9,35 @@ PACKAGES=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     libsqlite3-dev sqlite3
     fonts-dejavu-core
+    "$@"
 )
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null 2>&1; then
         SUDO=(sudo)
     else
-        echo "Installing the build packages needs root (or sudo): ${PACKAGES[*]}" >&2
+        echo "These build packages are missing and installing them needs root (or sudo): ${missing[*]}" >&2
         exit 1
     fi
 fi
 
+echo "Installing the missing build packages: ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
-if ! "${SUDO[@]}" apt-get install -y -q "${PACKAGES[@]}" >/tmp/lexiqo-apt.log 2>&1; then
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! "${SUDO[@]}" apt-get install -y -q "${missing[@]}" >"$log" 2>&1; then
     # A fresh machine may have no package lists yet.
-    "${SUDO[@]}" apt-get update -q >>/tmp/lexiqo-apt.log 2>&1
-    "${SUDO[@]}" apt-get install -y -q "${PACKAGES[@]}" >>/tmp/lexiqo-apt.log 2>&1 || {
-        tail -n 30 /tmp/lexiqo-apt.log >&2
+    "${SUDO[@]}" apt-get update -q >>"$log" 2>&1
+    "${SUDO[@]}" apt-get install -y -q "${missing[@]}" >>"$log" 2>&1 || {
+        tail -n 30 "$log" >&2
         exit 1
     }
 fi
