@@ -12,32 +12,37 @@
 #include <QDate>
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
-// The list's rows in memory: what Apply reads and writes, without a window.
-class Rows final : public ListRows {
-public:
-    std::vector<QStringList> cells;
-    int rowCount() const override { return int(cells.size()); }
-    QString cell(int row, int col) const override { return cells[size_t(row)][col]; }
-    void setCell(int row, int col, const QString& text) override { cells[size_t(row)][col] = text; }
-};
-
 constexpr int kChanged = 10000;
+
+// What Apply must leave as it was: the expressions' parts, the other texts of the entries and the
+// links it does not add to. One row of sums, compared before and after.
+QString untouchedSql() {
+    return QStringLiteral(
+        "SELECT (SELECT count(*) || '/' || total(length(Lang1_Prefix) + length(Lang1_Main) + "
+        "length(Lang1_Suffix) + length(Lang1_Kommentar) + length(Lang2_Prefix) + length(Lang2_Main) + "
+        "length(Lang2_Suffix) + length(Lang2_Kommentar) + length(Wortart) + length(Zusatzinfo) + "
+        "length(Quelle) + length(Eingabedatum)) FROM Vokabular) || '/' || "
+        "(SELECT count(*) FROM GrammatikalischeAttribute_Zwischen) || '/' || "
+        "(SELECT count(*) FROM FunktionaleAttribute_Zwischen)");
+}
 
 } // namespace
 
 // apply_10k: Apply of 10,000 changed list rows (a new sample phrase and one more area each; fewer
-// when the vocabulary is smaller) on a fresh copy of the vocabulary, in one transaction. Copying,
-// opening and reading the rows are set-up. Afterwards every changed entry must carry its new
-// phrase, its new area link and today's change date, and nothing may be left pending.
+// when the vocabulary is smaller) on a fresh copy of the vocabulary, in one transaction. The rows
+// are held as the list window holds them: a grid of the list's columns filled the way the search
+// fills it, read and written by Apply through FlexGridRows. Copying, opening, filling and editing
+// the rows are set-up. Afterwards every changed entry must carry its new phrase, its new area link
+// and today's change date, everything else must be as it was, and nothing may be left pending.
 BenchOperation applyOperation(BenchContext& ctx) {
     struct State {
         QString copy;
         std::unique_ptr<CDBHandler> h;
-        Rows rows;
+        std::unique_ptr<FlexGrid> grid;
+        QString untouched;
         PendingChanges pending;
         int lfd = 0, DelLfd = 0, AddLfd = 0;
         int changed = 0;
@@ -52,27 +57,26 @@ BenchOperation applyOperation(BenchContext& ctx) {
         s->h->dbKopieren = Database::open(s->copy);
         if (!s->h->OpenAllRecordsets() || !s->h->GetLanguages())
             throw BenchFailure(QStringLiteral("opening failed: ") + DbErrors::LetzterFehler());
-        // The rows as the search writes them, read through a grid filled the way it fills it.
-        FlexGrid grid;
+        s->untouched = s->h->dbKopieren->scalar(untouchedSql()).toString();
+        // The rows as the search writes them, in a grid shaped like the list window's.
+        s->grid = std::make_unique<FlexGrid>();
+        FlexGrid& grid = *s->grid;
+        grid.setCols(ListCol::Count);
         ListFill::fillGrid(*s->h->dbKopieren, grid);
-        s->rows.cells.assign(1, QStringList(ListCol::Count));
         s->pending = {};
         s->lfd = s->DelLfd = s->AddLfd = 0;
         s->changed = std::min(kChanged, grid.Rows() - 1);
-        for (int r = 1; r < grid.Rows(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < ListCol::Count; ++c)
-                cells << grid.TextMatrix(r, c);
-            if (r <= s->changed) {
-                cells[ListCol::Beispielsatz] = QStringLiteral("bench ") + cells[ListCol::ID];
-                cells[ListCol::Bereich] += QStringLiteral(" bench area;");
-                ChangeTracking::append(s->pending.Indices, s->lfd, cells[ListCol::ID].toInt());
-            }
-            s->rows.cells.push_back(cells);
+        for (int r = 1; r <= s->changed; ++r) {
+            const QString id = grid.TextMatrix(r, ListCol::ID);
+            grid.setTextMatrix(r, ListCol::Beispielsatz, QStringLiteral("bench ") + id);
+            grid.setTextMatrix(r, ListCol::Bereich,
+                               grid.TextMatrix(r, ListCol::Bereich) + QStringLiteral(" bench area;"));
+            ChangeTracking::append(s->pending.Indices, s->lfd, id.toInt());
         }
     };
     op.run = [s] {
-        ApplyChanges apply(*s->h, s->rows, QDate(2026, 12, 14));
+        FlexGridRows rows(*s->grid);
+        ApplyChanges apply(*s->h, rows, QDate(2026, 12, 14));
         if (apply.run(s->pending, s->lfd, s->DelLfd, s->AddLfd) != ApplyChanges::Outcome::Done || s->lfd != 0)
             throw BenchFailure(QStringLiteral("Apply left %1 rows pending: ").arg(s->lfd) +
                                DbErrors::LetzterFehler());
@@ -86,6 +90,8 @@ BenchOperation applyOperation(BenchContext& ctx) {
             db.scalar(QStringLiteral("SELECT count(*) FROM Bereiche_Zwischen z JOIN Bereiche b ON "
                                      "b.ID = z.ID WHERE b.Bereich_Text = 'bench area'"))
                 .toInt();
+        const QString untouched = db.scalar(untouchedSql()).toString();
+        s->grid.reset();
         s->h->CloseAllDBObjects();
         s->h.reset();
         Database::removeFileWithCompanions(s->copy);
@@ -94,6 +100,9 @@ BenchOperation applyOperation(BenchContext& ctx) {
                                    .arg(phrases)
                                    .arg(links)
                                    .arg(s->changed));
+        if (untouched != s->untouched)
+            throw BenchFailure(QStringLiteral("Apply changed what the rows did not: %1, before %2")
+                                   .arg(untouched, s->untouched));
     };
     // The floor: the same phrases and dates written by one UPDATE through the C API.
     auto raw = std::make_shared<std::unique_ptr<RawDb>>();

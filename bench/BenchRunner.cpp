@@ -37,6 +37,9 @@ double BenchRunner::medianMs(const std::function<void()>& setUp, const std::func
         if (setUp)
             setUp();
         check();
+        // What earlier runs and operations freed is given back first: the peak counts what is in
+        // use when the run starts and what the run adds, not the allocator's leftovers.
+        trimHeap();
         resetPeakRss();
         QElapsedTimer t;
         const double cpu0 = threadCpuMs();

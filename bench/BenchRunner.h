@@ -31,8 +31,8 @@ struct BenchOperation {
 // Runs named operations and prints one line each:
 //     name  entries  ms  cpu_ms  baseline_ms  peak_rss_mb  notes
 // ms is the median of three runs (elapsed time), cpu_ms the median of their CPU time (this thread);
-// peak_rss_mb is the process's peak resident set size during the timed runs (its high-water mark is reset
-// before each run; without a reset it is the peak so far).
+// peak_rss_mb is the process's peak resident set size during the timed runs (before each run the heap's
+// free memory is given back and the high-water mark is reset; without a reset it is the peak so far).
 class BenchRunner {
 public:
     explicit BenchRunner(int entries) : m_entries(entries) {}
