@@ -34,8 +34,8 @@ mkdir -p "$findings"
 echo "working corpus and findings: $work"
 
 export QT_QPA_PLATFORM=offscreen
-# Leaks are checked by the replay in the test run; here Qt's caches would make every input a
-# suspected leak and slow the fuzzer down to a crawl.
+# Leaks are checked by the replay in the test run; here Qt's caches would make every input look
+# like a leak and slow the fuzzer down to a crawl.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:symbolize=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
