@@ -41,8 +41,11 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # The targets write a file per input and commit with fsync: a memory file system keeps that cheap.
+# An input that crashes leaves its temporary folder behind: all of them go with this one.
 fast=/dev/shm
 [ -d "$fast" ] && [ -w "$fast" ] || fast=$work
+fast=$(mktemp -d "$fast/lexiqo-fuzz-tmp.XXXXXX")
+trap 'rm -rf "$fast"' EXIT
 declare -A maxlen=([open]=65536 [query]=256)
 
 pids=()
