@@ -438,7 +438,7 @@ void Form2::buildMiscPanel() {
 }
 
 void Form2::buildMenus() {
-    auto action = [this](QMenu* m, const char* name, const QString& text) {
+    auto action = [](QMenu* m, const char* name, const QString& text) {
         QAction* a = m->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         return a;

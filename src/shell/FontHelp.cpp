@@ -83,7 +83,7 @@ FontHelp::FontHelp() {
     grid->setHorizontalSpacing(px(410 - 375));
     grid->setVerticalSpacing(px(405 - 375));
     for (int i = 0; i < int(std::size(kCharacters)); ++i) {
-        const QString c(QChar(kCharacters[i]));
+        const QString c{QChar(kCharacters[i])};
         auto* b = new QPushButton(c, this);
         b->setObjectName(buttonName(i));
         b->setFont(charFont);

@@ -165,7 +165,7 @@ HelpIndex HelpIndex::load(const QString& contentsFile) {
         for (const QString& w : pageKeywords(html))
             idx.keywords.append({w, page});
     }
-    QCollator order(QLocale(QLocale::English));
+    QCollator order{QLocale(QLocale::English)};
     order.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(idx.keywords.begin(), idx.keywords.end(),
                      [&](const Keyword& a, const Keyword& b) { return order.compare(a.word, b.word) < 0; });
