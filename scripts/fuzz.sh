@@ -11,18 +11,8 @@ cd "$(dirname "$0")/.."
 minutes=${1:?usage: scripts/fuzz.sh MINUTES}
 [[ "$minutes" =~ ^[0-9]+$ ]] && [ "$minutes" -ge 1 ] || { echo "MINUTES must be a whole number >= 1" >&2; exit 2; }
 
-# clang 16 with its sanitizer and fuzzer runtimes; installed only when missing.
-PACKAGES=(clang-16 libclang-rt-16-dev)
-missing=()
-for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    SUDO=()
-    [ "$(id -u)" -eq 0 ] || SUDO=(sudo)
-    "${SUDO[@]}" apt-get install -y -q "${missing[@]}"
-fi
-scripts/deps.sh
+# The build packages plus clang 16 with its sanitizer and fuzzer runtimes; installed only when missing.
+scripts/deps.sh clang-16 libclang-rt-16-dev
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
     -DLEXIQO_FUZZ=ON >/dev/null
