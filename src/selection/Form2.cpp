@@ -364,8 +364,9 @@ void Form2::buildMiscPanel() {
                                             txtEingabeBisTag,   txtEingabeBisMonat,   txtEingabeBisJahr,
                                             txtAenderungVonTag, txtAenderungVonMonat, txtAenderungVonJahr,
                                             txtAenderungBisTag, txtAenderungBisMonat, txtAenderungBisJahr};
+    // No length limit: a padded "05" must still take the digit typed next, and what a typed date
+    // may be is decided by the range checks alone.
     for (size_t i = 0; i < fields.size(); ++i) {
-        fields[i]->setMaxLength(i % 3 == 2 ? 4 : 2);
         UpDowns[i] = new UpDown(fields[i], fraSample4);
         UpDowns[i]->setObjectName(QStringLiteral("UpDown%1").arg(i + 1));
     }
