@@ -206,10 +206,6 @@ void Form2::buildListPanel() {
     cmdRemove = makeButton(frmListboxes, "cmdRemove", QStringLiteral("<"));
     cmdAddAll = makeButton(frmListboxes, "cmdAddAll", QStringLiteral(">>"));
     cmdRemoveAll = makeButton(frmListboxes, "cmdRemoveAll", QStringLiteral("<<"));
-    cmdAdd->setToolTip(QStringLiteral("Eintrag hinzufügen"));
-    cmdRemove->setToolTip(QStringLiteral("Eintrag entfernen"));
-    cmdAddAll->setToolTip(QStringLiteral("Alle Einträge hinzufügen"));
-    cmdRemoveAll->setToolTip(QStringLiteral("Alle Einträge entfernen"));
     Label18 = makeLabel(frmListboxes, "Label18", QStringLiteral("Nicht suchen nach:"));
     Label19 = makeLabel(frmListboxes, "Label19", QStringLiteral("Suchen nach:"));
 
@@ -564,7 +560,35 @@ void Form2::Form_Load() {
     });
 }
 
+// The tooltips have no German design texts: both interface languages take them from the
+// catalogue.
+void Form2::setToolTips() {
+    tbsOptions->setToolTip(tr("Click on tab to edit selection parameter"));
+    cmdAdd->setToolTip(tr("Add entry"));
+    cmdRemove->setToolTip(tr("Remove entry"));
+    cmdAddAll->setToolTip(tr("Add all entries"));
+    cmdRemoveAll->setToolTip(tr("Remove all entries"));
+    cmbName->setToolTip(
+        tr("Type in a name for the current lesson, or select the name of an existing lesson"));
+    const QString typeIn =
+        tr("Type in a word or phrase, or parts of a word or phrase in the respective field");
+    Language1Frame->setToolTip(typeIn);
+    Language2Frame->setToolTip(typeIn);
+    fraSample3->setToolTip(tr("Specify the range of error scores"));
+    fraSample4->setToolTip(tr("Set a time range"));
+    Frame1->setToolTip(tr("Type in a sample phrase or parts of a sample phrase"));
+    cmdSpeichern->setToolTip(tr("Saves the current settings as Lesson"));
+    cmdLoeschen->setToolTip(tr("Deletes the current Lesson"));
+    Command2->setToolTip(tr("Clears all settings and sets default values"));
+    cmdFont->setToolTip(tr("Opens the Special Characters window"));
+    Command1->setToolTip(
+        tr("Starts the query as defined by the selection parameters and closes this window"));
+    Command3->setToolTip(tr("Closes this window without starting a query"));
+    Command4->setToolTip(tr("Starts the query as defined by the selection parameters"));
+}
+
 void Form2::SetUserInterfaceProperties() {
+    setToolTips();
     if (!IsEnglishUI())
         return;
     setWindowTitle(tr("Selection"));
@@ -579,7 +603,6 @@ void Form2::SetUserInterfaceProperties() {
                            "Miscellaneous"};
     for (int i = 0; i < tbsOptions->count() && i < 9; ++i)
         tbsOptions->setTabText(i, tr(tabs[i]));
-    tbsOptions->setToolTip(tr("Click on tab to edit selection parameter"));
     mnDatei->setTitle(tr("&File"));
     mnAuswahlNeu->setText(tr("&New Lesson..."));
     mnAuswahlOpen->setText(tr("&Open Lesson..."));
@@ -626,27 +649,6 @@ void Form2::SetUserInterfaceProperties() {
                                              : tr(dateParts[(i - 4) % 3]));
     Label16->setText(tr("Sample Phrase"));
     Label20->setText(tr("Additional Info"));
-    cmdAdd->setToolTip(tr("Add entry"));
-    cmdRemove->setToolTip(tr("Remove entry"));
-    cmdAddAll->setToolTip(tr("Add all entries"));
-    cmdRemoveAll->setToolTip(tr("Remove all entries"));
-    cmbName->setToolTip(
-        tr("Type in a name for the current lesson, or select the name of an existing lesson"));
-    const QString typeIn =
-        tr("Type in a word or phrase, or parts of a word or phrase in the respective field");
-    Language1Frame->setToolTip(typeIn);
-    Language2Frame->setToolTip(typeIn);
-    fraSample3->setToolTip(tr("Specify the range of error scores"));
-    fraSample4->setToolTip(tr("Set a time range"));
-    Frame1->setToolTip(tr("Type in a sample phrase or parts of a sample phrase"));
-    cmdSpeichern->setToolTip(tr("Saves the current settings as Lesson"));
-    cmdLoeschen->setToolTip(tr("Deletes the current Lesson"));
-    Command2->setToolTip(tr("Clears all settings and sets default values"));
-    cmdFont->setToolTip(tr("Opens the Special Characters window"));
-    Command1->setToolTip(
-        tr("Starts the query as defined by the selection parameters and closes this window"));
-    Command3->setToolTip(tr("Closes this window without starting a query"));
-    Command4->setToolTip(tr("Starts the query as defined by the selection parameters"));
     if (tbsOptions->currentIndex() >= 0)
         frmListboxes->setTitle(tbsOptions->tabText(tbsOptions->currentIndex()));
 }

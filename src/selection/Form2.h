@@ -207,6 +207,7 @@ private:
     void buildScorePanel();
     void buildMiscPanel();
     void buildMenus();
+    void setToolTips();
     void connectCriteria();
     // Gives the three shared boxes the list window's lists (once).
     void shareValueLists();
