@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -84,6 +85,27 @@ constexpr TabInfo kTabs[9] = {
     {"Sonstiges", "", 3},
 };
 
+// Tabs with half the style's side padding: the nine captions need the width of the window.
+class CompactTabStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int v = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? v / 2 : v;
+    }
+};
+
+// Shows every caption of the bar whole within width pixels: when the window's font is too wide,
+// the bar's font is made smaller in half points, down to 7 points (below that the bar's scroll
+// arrows take over).
+void fitTabs(QTabBar* bar, int width) {
+    QFont font = bar->parentWidget()->font();
+    bar->setFont(font);
+    while (bar->sizeHint().width() > width && font.pointSizeF() > 7.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        bar->setFont(font);
+    }
+}
+
 } // namespace
 
 Form2::Form2()
@@ -111,6 +133,9 @@ Form2::Form2()
     tbsOptions = new QTabBar(this);
     tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
     tbsOptions->setFocusPolicy(Qt::NoFocus);
+    auto* tabStyle = new CompactTabStyle;
+    tabStyle->setParent(tbsOptions);
+    tbsOptions->setStyle(tabStyle);
     for (const TabInfo& t : kTabs)
         tbsOptions->addTab(QString::fromUtf8(t.german));
 
@@ -551,6 +576,7 @@ void Form2::Form_Load() {
         TabStrip1->setCurrentIndex(1);
         TabStrip1->hide();
     });
+    step([&] { fitTabCaptions(); });
     step([&] { EingEinsteller.SetInitialisierung(false); });
     step([&] {
         cmdSpeichern->setEnabled(false);
@@ -849,6 +875,12 @@ void Form2::SetTabToAdvanced() {
     for (const char* c : captions)
         tbsOptions->addTab(QString::fromUtf8(c));
     m_standardTabs = false;
+    fitTabCaptions();
+}
+
+void Form2::fitTabCaptions() {
+    const QMargins m = layout()->contentsMargins();
+    fitTabs(tbsOptions, width() - m.left() - m.right());
 }
 
 // ---- Error-score range

@@ -453,6 +453,33 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // Every tab caption is shown whole, without scroll arrows, in both interface languages, and the
+    // window still fits the 800x600 screen that the screen check promises is enough.
+    void allTabsVisible_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("En") << "En";
+        QTest::newRow("De") << "De";
+    }
+    void allTabsVisible() {
+        QFETCH(QString, language);
+        ScriptedHost h;
+        SetUILanguage(language);
+        Form2* f = openDefault();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTabBar* bar = f->tbsOptions;
+        QCOMPARE(bar->count(), 9);
+        QVERIFY2(bar->sizeHint().width() <= bar->width(),
+                 qPrintable(QStringLiteral("tabs need %1 px, the bar has %2")
+                                .arg(bar->sizeHint().width())
+                                .arg(bar->width())));
+        for (int i = 0; i < bar->count(); ++i)
+            QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i)));
+        QVERIFY(f->width() <= 800 && f->height() <= 600);
+        f->hide();
+        LXB_VERIFY_HOST(h);
+    }
+
     // The window's texts in English; the German texts are the controls' own.
     void interfaceTexts() {
         ScriptedHost h;
