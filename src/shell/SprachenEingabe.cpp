@@ -30,7 +30,8 @@ SprachenEingabe::SprachenEingabe() {
     Label1 = new QLabel(
         QStringLiteral("Bitte die beiden Sprachen eingeben, die die Datenbank enthalten soll."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
+    // One line across the top: wrapped, it made the dialog too narrow for its own caption.
+    Label1->setWordWrap(false);
     Label4 = new QLabel(QStringLiteral("Hilfe: F1"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Frame1 = new QGroupBox(this);

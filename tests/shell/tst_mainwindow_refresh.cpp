@@ -290,7 +290,7 @@ private slots:
     }
 
     // The help hint stands at the top right, on a line of its own above the prompt, which is shown
-    // whole.
+    // whole on one line.
     void hintClearOfPrompt() {
         SprachenEingabe* d = Forms::sprachenEingabe();
         d->show();
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(d->Label4->text(), QStringLiteral("Help: F1"));
         QVERIFY2(hint.bottom() < prompt.top(), "the hint shares a line with the prompt");
         QCOMPARE(hint.right(), d->Frame1->geometry().right());
-        QVERIFY(prompt.height() >= d->Label1->heightForWidth(prompt.width()));
+        QVERIFY(prompt.width() >= d->Label1->sizeHint().width());
         d->hide();
     }
 
