@@ -39,6 +39,74 @@
         <source>The field &apos;%1&apos; is not a field of the vocabulary.</source>
         <translation>Das Feld &apos;%1&apos; ist kein Feld der Vokabeltabelle.</translation>
     </message>
+    <message>
+        <source>Add entry</source>
+        <translation>Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove entry</source>
+        <translation>Eintrag entfernen</translation>
+    </message>
+    <message>
+        <source>Add all entries</source>
+        <translation>Alle Einträge hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove all entries</source>
+        <translation>Alle Einträge entfernen</translation>
+    </message>
+    <message>
+        <source>Type in a name for the current lesson, or select the name of an existing lesson</source>
+        <translation>Einen Namen für die aktuelle Auswahl eingeben, oder aus den vorhandenen wählen</translation>
+    </message>
+    <message>
+        <source>Click on tab to edit selection parameter</source>
+        <translation>Auf Registerkarte klicken, um Auswahlpparameter zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Type in a word or phrase, or parts of a word or phrase in the respective field</source>
+        <translation>Hier Wörter, Ausdrücke oder Teile davon in das entsprechende Feld eingeben</translation>
+    </message>
+    <message>
+        <source>Specify the range of error scores</source>
+        <translation>Hier den Bereich für die Scores eingeben</translation>
+    </message>
+    <message>
+        <source>Set a time range</source>
+        <translation>Hier den gewünschten Zeitbereich einstellen</translation>
+    </message>
+    <message>
+        <source>Type in a sample phrase or parts of a sample phrase</source>
+        <translation>Hier einen Beispielsatz oder Teile davon eingeben</translation>
+    </message>
+    <message>
+        <source>Saves the current settings as Lesson</source>
+        <translation>Speichert die aktuellen Einstellungen als Lektion</translation>
+    </message>
+    <message>
+        <source>Deletes the current Lesson</source>
+        <translation>Aktuelle Lektion löschen</translation>
+    </message>
+    <message>
+        <source>Clears all settings and sets default values</source>
+        <translation>Löscht alle Eingaben bzw. setzt Standardwerte</translation>
+    </message>
+    <message>
+        <source>Opens the Special Characters window</source>
+        <translation>Öffnet das Sonderzeichenfenster</translation>
+    </message>
+    <message>
+        <source>Starts the query as defined by the selection parameters and closes this window</source>
+        <translation>Startet die Suche gemäß der angegebenen Parameter und schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>Closes this window without starting a query</source>
+        <translation>Schließt das Fenster, ohne die Suche durchzuführen</translation>
+    </message>
+    <message>
+        <source>Starts the query as defined by the selection parameters</source>
+        <translation>Startet die Suche gemäß der angegebenen Parameter</translation>
+    </message>
 </context>
 <context>
     <name>CQuery</name>

@@ -1,5 +1,6 @@
 #include "Host.h"
 
+#include "MessageBoxPlacement.h"
 #include "MessageBoxStyle.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QUrl>
 #include <random>
@@ -61,13 +63,30 @@ protected:
     }
 };
 
+// A message box that places itself when shown: centred over our active window or the screen,
+// never over a window moved away (QDialog would centre it over its parent).
+class PlacedMessageBox final : public QMessageBox {
+public:
+    PlacedMessageBox(QWidget* parent, const QRect& workArea) : QMessageBox(parent), m_area(workArea) {}
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e); // settles the box's size
+        if (!e->spontaneous())
+            move(centredInside(frameGeometry().size(), messageBoxAnchor(parentWidget(), m_area), m_area));
+    }
+
+private:
+    QRect m_area;
+};
+
 // The production host: real Qt dialogs, the desktop's clipboard and URL opener, the system clock.
 class QtHost final : public Host {
 public:
     int messageBox(const QString& text, int style, const QString& title) override {
         const MessageBoxStyle shape = messageBoxStyle(style);
         EscapeBlocker blocker;
-        QMessageBox box(QApplication::activeWindow());
+        PlacedMessageBox box(QApplication::activeWindow(), screenWorkArea());
         // The activation service ignores this box: it is not one of our windows.
         box.setProperty("lexiqoMessageBox", true);
         box.setWindowTitle(title);

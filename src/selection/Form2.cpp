@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -84,6 +85,27 @@ constexpr TabInfo kTabs[9] = {
     {"Sonstiges", "", 3},
 };
 
+// Tabs with half the style's side padding: the nine captions need the width of the window.
+class CompactTabStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int v = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? v / 2 : v;
+    }
+};
+
+// Shows every caption of the bar whole within width pixels: when the window's font is too wide,
+// the bar's font is made smaller in half points, down to 7 points (below that the bar's scroll
+// arrows take over).
+void fitTabs(QTabBar* bar, int width) {
+    QFont font = bar->parentWidget()->font();
+    bar->setFont(font);
+    while (bar->sizeHint().width() > width && font.pointSizeF() > 7.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        bar->setFont(font);
+    }
+}
+
 } // namespace
 
 Form2::Form2()
@@ -111,6 +133,9 @@ Form2::Form2()
     tbsOptions = new QTabBar(this);
     tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
     tbsOptions->setFocusPolicy(Qt::NoFocus);
+    auto* tabStyle = new CompactTabStyle;
+    tabStyle->setParent(tbsOptions);
+    tbsOptions->setStyle(tabStyle);
     for (const TabInfo& t : kTabs)
         tbsOptions->addTab(QString::fromUtf8(t.german));
 
@@ -206,10 +231,6 @@ void Form2::buildListPanel() {
     cmdRemove = makeButton(frmListboxes, "cmdRemove", QStringLiteral("<"));
     cmdAddAll = makeButton(frmListboxes, "cmdAddAll", QStringLiteral(">>"));
     cmdRemoveAll = makeButton(frmListboxes, "cmdRemoveAll", QStringLiteral("<<"));
-    cmdAdd->setToolTip(QStringLiteral("Eintrag hinzufügen"));
-    cmdRemove->setToolTip(QStringLiteral("Eintrag entfernen"));
-    cmdAddAll->setToolTip(QStringLiteral("Alle Einträge hinzufügen"));
-    cmdRemoveAll->setToolTip(QStringLiteral("Alle Einträge entfernen"));
     Label18 = makeLabel(frmListboxes, "Label18", QStringLiteral("Nicht suchen nach:"));
     Label19 = makeLabel(frmListboxes, "Label19", QStringLiteral("Suchen nach:"));
 
@@ -364,8 +385,9 @@ void Form2::buildMiscPanel() {
                                             txtEingabeBisTag,   txtEingabeBisMonat,   txtEingabeBisJahr,
                                             txtAenderungVonTag, txtAenderungVonMonat, txtAenderungVonJahr,
                                             txtAenderungBisTag, txtAenderungBisMonat, txtAenderungBisJahr};
+    // No length limit: a padded "05" must still take the digit typed next, and what a typed date
+    // may be is decided by the range checks alone.
     for (size_t i = 0; i < fields.size(); ++i) {
-        fields[i]->setMaxLength(i % 3 == 2 ? 4 : 2);
         UpDowns[i] = new UpDown(fields[i], fraSample4);
         UpDowns[i]->setObjectName(QStringLiteral("UpDown%1").arg(i + 1));
     }
@@ -554,6 +576,7 @@ void Form2::Form_Load() {
         TabStrip1->setCurrentIndex(1);
         TabStrip1->hide();
     });
+    step([&] { fitTabCaptions(); });
     step([&] { EingEinsteller.SetInitialisierung(false); });
     step([&] {
         cmdSpeichern->setEnabled(false);
@@ -563,7 +586,35 @@ void Form2::Form_Load() {
     });
 }
 
+// The tooltips have no German design texts: both interface languages take them from the
+// catalogue.
+void Form2::setToolTips() {
+    tbsOptions->setToolTip(tr("Click on tab to edit selection parameter"));
+    cmdAdd->setToolTip(tr("Add entry"));
+    cmdRemove->setToolTip(tr("Remove entry"));
+    cmdAddAll->setToolTip(tr("Add all entries"));
+    cmdRemoveAll->setToolTip(tr("Remove all entries"));
+    cmbName->setToolTip(
+        tr("Type in a name for the current lesson, or select the name of an existing lesson"));
+    const QString typeIn =
+        tr("Type in a word or phrase, or parts of a word or phrase in the respective field");
+    Language1Frame->setToolTip(typeIn);
+    Language2Frame->setToolTip(typeIn);
+    fraSample3->setToolTip(tr("Specify the range of error scores"));
+    fraSample4->setToolTip(tr("Set a time range"));
+    Frame1->setToolTip(tr("Type in a sample phrase or parts of a sample phrase"));
+    cmdSpeichern->setToolTip(tr("Saves the current settings as Lesson"));
+    cmdLoeschen->setToolTip(tr("Deletes the current Lesson"));
+    Command2->setToolTip(tr("Clears all settings and sets default values"));
+    cmdFont->setToolTip(tr("Opens the Special Characters window"));
+    Command1->setToolTip(
+        tr("Starts the query as defined by the selection parameters and closes this window"));
+    Command3->setToolTip(tr("Closes this window without starting a query"));
+    Command4->setToolTip(tr("Starts the query as defined by the selection parameters"));
+}
+
 void Form2::SetUserInterfaceProperties() {
+    setToolTips();
     if (!IsEnglishUI())
         return;
     setWindowTitle(tr("Selection"));
@@ -578,7 +629,6 @@ void Form2::SetUserInterfaceProperties() {
                            "Miscellaneous"};
     for (int i = 0; i < tbsOptions->count() && i < 9; ++i)
         tbsOptions->setTabText(i, tr(tabs[i]));
-    tbsOptions->setToolTip(tr("Click on tab to edit selection parameter"));
     mnDatei->setTitle(tr("&File"));
     mnAuswahlNeu->setText(tr("&New Lesson..."));
     mnAuswahlOpen->setText(tr("&Open Lesson..."));
@@ -625,27 +675,6 @@ void Form2::SetUserInterfaceProperties() {
                                              : tr(dateParts[(i - 4) % 3]));
     Label16->setText(tr("Sample Phrase"));
     Label20->setText(tr("Additional Info"));
-    cmdAdd->setToolTip(tr("Add entry"));
-    cmdRemove->setToolTip(tr("Remove entry"));
-    cmdAddAll->setToolTip(tr("Add all entries"));
-    cmdRemoveAll->setToolTip(tr("Remove all entries"));
-    cmbName->setToolTip(
-        tr("Type in a name for the current lesson, or select the name of an existing lesson"));
-    const QString typeIn =
-        tr("Type in a word or phrase, or parts of a word or phrase in the respective field");
-    Language1Frame->setToolTip(typeIn);
-    Language2Frame->setToolTip(typeIn);
-    fraSample3->setToolTip(tr("Specify the range of error scores"));
-    fraSample4->setToolTip(tr("Set a time range"));
-    Frame1->setToolTip(tr("Type in a sample phrase or parts of a sample phrase"));
-    cmdSpeichern->setToolTip(tr("Saves the current settings as Lesson"));
-    cmdLoeschen->setToolTip(tr("Deletes the current Lesson"));
-    Command2->setToolTip(tr("Clears all settings and sets default values"));
-    cmdFont->setToolTip(tr("Opens the Special Characters window"));
-    Command1->setToolTip(
-        tr("Starts the query as defined by the selection parameters and closes this window"));
-    Command3->setToolTip(tr("Closes this window without starting a query"));
-    Command4->setToolTip(tr("Starts the query as defined by the selection parameters"));
     if (tbsOptions->currentIndex() >= 0)
         frmListboxes->setTitle(tbsOptions->tabText(tbsOptions->currentIndex()));
 }
@@ -846,6 +875,12 @@ void Form2::SetTabToAdvanced() {
     for (const char* c : captions)
         tbsOptions->addTab(QString::fromUtf8(c));
     m_standardTabs = false;
+    fitTabCaptions();
+}
+
+void Form2::fitTabCaptions() {
+    const QMargins m = layout()->contentsMargins();
+    fitTabs(tbsOptions, width() - m.left() - m.right());
 }
 
 // ---- Error-score range

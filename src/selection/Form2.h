@@ -207,6 +207,9 @@ private:
     void buildScorePanel();
     void buildMiscPanel();
     void buildMenus();
+    void setToolTips();
+    // Makes every caption of tbsOptions fit the window's width.
+    void fitTabCaptions();
     void connectCriteria();
     // Gives the three shared boxes the list window's lists (once).
     void shareValueLists();

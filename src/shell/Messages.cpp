@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Global.h"
 #include "platform/Host.h"
+#include "platform/MessageBoxPlacement.h"
 
 #include <QPointer>
 
@@ -10,18 +11,22 @@ namespace {
 // -10000 twips at 15 twips per pixel.
 constexpr int kOffScreenX = -667;
 
-// Puts the main window back where it stood, also when the box or an event handler throws.
+// Puts the main window back where it stood, also when the box or an event handler throws. While
+// it is away it is marked, so that the box is not centred over it.
 class OffScreen {
 public:
     explicit OffScreen(QWidget* w) : m_w(w) {
         if (m_w) {
             m_x = m_w->x();
+            m_w->setProperty(kMovedAwayProperty, true);
             m_w->move(kOffScreenX, m_w->y());
         }
     }
     ~OffScreen() {
-        if (m_w) // the window may have been unloaded while the box was open
+        if (m_w) { // the window may have been unloaded while the box was open
             m_w->move(m_x, m_w->y());
+            m_w->setProperty(kMovedAwayProperty, QVariant());
+        }
     }
     OffScreen(const OffScreen&) = delete;
     OffScreen& operator=(const OffScreen&) = delete;

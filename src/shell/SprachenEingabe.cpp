@@ -30,7 +30,8 @@ SprachenEingabe::SprachenEingabe() {
     Label1 = new QLabel(
         QStringLiteral("Bitte die beiden Sprachen eingeben, die die Datenbank enthalten soll."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
+    // One line across the top: wrapped, it made the dialog too narrow for its own caption.
+    Label1->setWordWrap(false);
     Label4 = new QLabel(QStringLiteral("Hilfe: F1"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Frame1 = new QGroupBox(this);
@@ -62,15 +63,14 @@ SprachenEingabe::SprachenEingabe() {
     grid->addWidget(Sprache1, 0, 1);
     grid->addWidget(Label3, 1, 0);
     grid->addWidget(Sprache2, 1, 1);
-    auto* top = new QHBoxLayout;
-    top->addWidget(Label1, 1);
-    top->addWidget(Label4, 0, Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OK);
     buttons->addWidget(cmdCancel);
+    // The hint has a line of its own at the top right; beside the wrapped prompt it ran into it.
     auto* lay = new QVBoxLayout(this);
-    lay->addLayout(top);
+    lay->addWidget(Label4, 0, Qt::AlignRight);
+    lay->addWidget(Label1);
     lay->addWidget(Frame1);
     lay->addLayout(buttons);
 

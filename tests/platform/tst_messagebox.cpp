@@ -1,10 +1,12 @@
 #include "TestMain.h"
 #include "platform/Host.h"
+#include "platform/MessageBoxPlacement.h"
 #include "platform/MessageBoxStyle.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -134,6 +136,84 @@ private slots:
         if (keys.size() > 1)
             QCOMPARE(stillOpenAfterEscape, 1);
         QCOMPARE(got, answer);
+    }
+
+    // A box is centred over its anchor and kept inside the work area.
+    void centredInside_data() {
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QPoint>("topLeft");
+        const QRect area(0, 0, 1280, 800);
+        QTest::newRow("over a window") << QRect(400, 200, 600, 400) << QSize(200, 100) << QPoint(600, 350);
+        QTest::newRow("over the work area") << area << QSize(300, 100) << QPoint(490, 350);
+        QTest::newRow("window at the left edge")
+            << QRect(-500, 300, 560, 320) << QSize(400, 100) << QPoint(0, 410);
+        QTest::newRow("window at the bottom right")
+            << QRect(1100, 700, 400, 300) << QSize(300, 120) << QPoint(980, 680);
+        QTest::newRow("box larger than the area") << area << QSize(1400, 900) << QPoint(0, 0);
+    }
+    void centredInside() {
+        QFETCH(QRect, anchor);
+        QFETCH(QSize, box);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(::centredInside(box, anchor, QRect(0, 0, 1280, 800)), topLeft);
+    }
+
+    // The anchor is our active window, unless there is none, it was moved away or it is mostly
+    // off screen: then the work area.
+    void anchorOfActiveWindow_data() {
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("movedAway");
+        QTest::addColumn<bool>("overWindow");
+        QTest::newRow("on screen") << QRect(100, 100, 300, 200) << false << true;
+        QTest::newRow("marked as moved away") << QRect(100, 100, 300, 200) << true << false;
+        QTest::newRow("parked at the left edge") << QRect(-250, 100, 300, 200) << false << false;
+        QTest::newRow("half on screen") << QRect(-150, 100, 300, 200) << false << true;
+    }
+    void anchorOfActiveWindow() {
+        QFETCH(QRect, geometry);
+        QFETCH(bool, movedAway);
+        QFETCH(bool, overWindow);
+        const QRect area(0, 0, 800, 600);
+        QWidget w;
+        w.setGeometry(geometry);
+        if (movedAway)
+            w.setProperty(kMovedAwayProperty, true);
+        QCOMPARE(messageBoxAnchor(&w, area), overWindow ? w.frameGeometry() : area);
+        QCOMPARE(messageBoxAnchor(nullptr, area), area);
+    }
+
+    // The production box is centred over the active window, and over the work area when that
+    // window was moved away (as the message helper does with the main window).
+    void productionBoxPlacement_data() {
+        QTest::addColumn<bool>("movedAway");
+        QTest::newRow("over the active window") << false;
+        QTest::newRow("main window moved away") << true;
+    }
+    void productionBoxPlacement() {
+        QFETCH(bool, movedAway);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget owner;
+        owner.setGeometry(area.left() + 40, area.top() + 60, 300, 200);
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        if (movedAway)
+            owner.setProperty(kMovedAwayProperty, true);
+        const QPoint expected = movedAway ? area.center() : owner.frameGeometry().center();
+        QPoint centre;
+        withNextBox([&](QMessageBox* box) {
+            centre = box->frameGeometry().center();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(host().messageBox(QStringLiteral("Where am I?"), 0, QStringLiteral("Lexiqo")),
+                 MsgAnswer::Ok);
+        QVERIFY2((centre - expected).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box centre %1,%2, expected %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
     }
 
     // A Yes/No question cannot be closed without an answer, as the old box could not.

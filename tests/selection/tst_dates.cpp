@@ -138,6 +138,50 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // Typing by keys is limited by the checks alone: a padded day or month takes a further digit,
+    // so that deleting the padding zero leaves the two digits typed ("2" "5" reads "025", then
+    // "25"); a year takes a fifth digit. The ends lie in 2001 and 2010, away from the limits.
+    void typedByKeys_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("replace"); // type over the whole text, else after it
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("afterTyping");
+        QTest::addColumn<QString>("afterDelete"); // the first character deleted
+        QTest::newRow("from-day") << "VonTag" << true << "25"
+                                  << "025"
+                                  << "25";
+        QTest::newRow("to-month") << "BisMonat" << true << "11"
+                                  << "011"
+                                  << "11";
+        // "0015" comes before the first year and is raised to it.
+        QTest::newRow("from-year") << "VonJahr" << false << "5"
+                                   << "20015"
+                                   << "2000";
+    }
+    void typedByKeys() {
+        QFETCH(QString, field);
+        QFETCH(bool, replace);
+        QFETCH(QString, keys);
+        QFETCH(QString, afterTyping);
+        QFETCH(QString, afterDelete);
+        ScriptedHost h;
+        Form2* f = open();
+        f->txtEingabeVonJahr->setText(QStringLiteral("2001"));
+        f->txtEingabeBisJahr->setText(QStringLiteral("2010"));
+        auto* edit = f->findChild<QLineEdit*>(QStringLiteral("txtEingabe") + field);
+        QVERIFY(edit);
+        if (replace)
+            edit->selectAll();
+        else
+            edit->end(false);
+        QTest::keyClicks(edit, keys);
+        QCOMPARE(edit->text(), afterTyping);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), afterDelete);
+        LXB_VERIFY_HOST(h);
+    }
+
     // With equal years and months the from-day follows a to-day set before it; the to-date is
     // never raised. 31 in a 30-day month stays as typed, but the day spinner stops at 30.
     void fromNotAfterTo() {

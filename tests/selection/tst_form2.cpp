@@ -453,6 +453,33 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // Every tab caption is shown whole, without scroll arrows, in both interface languages, and the
+    // window still fits the 800x600 screen that the screen check promises is enough.
+    void allTabsVisible_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("En") << "En";
+        QTest::newRow("De") << "De";
+    }
+    void allTabsVisible() {
+        QFETCH(QString, language);
+        ScriptedHost h;
+        SetUILanguage(language);
+        Form2* f = openDefault();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTabBar* bar = f->tbsOptions;
+        QCOMPARE(bar->count(), 9);
+        QVERIFY2(bar->sizeHint().width() <= bar->width(),
+                 qPrintable(QStringLiteral("tabs need %1 px, the bar has %2")
+                                .arg(bar->sizeHint().width())
+                                .arg(bar->width())));
+        for (int i = 0; i < bar->count(); ++i)
+            QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i)));
+        QVERIFY(f->width() <= 800 && f->height() <= 600);
+        f->hide();
+        LXB_VERIFY_HOST(h);
+    }
+
     // The window's texts in English; the German texts are the controls' own.
     void interfaceTexts() {
         ScriptedHost h;
@@ -475,6 +502,62 @@ private slots:
         QCOMPARE(h.messageTexts(), QStringList{"Der Wert muß zwischen 1 und 6 liegen!"});
         g->Command4_Click();
         QCOMPARE(g->StatusBar1->currentMessage(), QStringLiteral("2 Vokabeln ausgewählt"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Every tooltip of the window in both interface languages.
+    void toolTips_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        const auto row = [](const char* control, const char* english, const char* german) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(english)
+                                   << QString::fromUtf8(german);
+        };
+        row("cmdAdd", "Add entry", "Eintrag hinzufügen");
+        row("cmdRemove", "Remove entry", "Eintrag entfernen");
+        row("cmdAddAll", "Add all entries", "Alle Einträge hinzufügen");
+        row("cmdRemoveAll", "Remove all entries", "Alle Einträge entfernen");
+        row("cmbName", "Type in a name for the current lesson, or select the name of an existing lesson",
+            "Einen Namen für die aktuelle Auswahl eingeben, oder aus den vorhandenen wählen");
+        row("tbsOptions", "Click on tab to edit selection parameter",
+            "Auf Registerkarte klicken, um Auswahlpparameter zu bearbeiten");
+        row("Language1Frame",
+            "Type in a word or phrase, or parts of a word or phrase in the respective field",
+            "Hier Wörter, Ausdrücke oder Teile davon in das entsprechende Feld eingeben");
+        row("Language2Frame",
+            "Type in a word or phrase, or parts of a word or phrase in the respective field",
+            "Hier Wörter, Ausdrücke oder Teile davon in das entsprechende Feld eingeben");
+        row("fraSample3", "Specify the range of error scores", "Hier den Bereich für die Scores eingeben");
+        row("fraSample4", "Set a time range", "Hier den gewünschten Zeitbereich einstellen");
+        row("Frame1", "Type in a sample phrase or parts of a sample phrase",
+            "Hier einen Beispielsatz oder Teile davon eingeben");
+        row("cmdSpeichern", "Saves the current settings as Lesson",
+            "Speichert die aktuellen Einstellungen als Lektion");
+        row("cmdLoeschen", "Deletes the current Lesson", "Aktuelle Lektion löschen");
+        row("Command2", "Clears all settings and sets default values",
+            "Löscht alle Eingaben bzw. setzt Standardwerte");
+        row("cmdFont", "Opens the Special Characters window", "Öffnet das Sonderzeichenfenster");
+        row("Command1", "Starts the query as defined by the selection parameters and closes this window",
+            "Startet die Suche gemäß der angegebenen Parameter und schließt das Fenster");
+        row("Command3", "Closes this window without starting a query",
+            "Schließt das Fenster, ohne die Suche durchzuführen");
+        row("Command4", "Starts the query as defined by the selection parameters",
+            "Startet die Suche gemäß der angegebenen Parameter");
+    }
+    void toolTips() {
+        QFETCH(QString, control);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        ScriptedHost h;
+        for (const auto& [language, expected] : {std::pair{"En", english}, std::pair{"De", german}}) {
+            Forms::reset();
+            SetUILanguage(QString::fromLatin1(language));
+            Form2* f = openDefault();
+            auto* w = f->findChild<QWidget*>(control);
+            QVERIFY(w);
+            QCOMPARE(w->toolTip(), expected);
+        }
         LXB_VERIFY_HOST(h);
     }
 };

@@ -1,6 +1,7 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "platform/MessageBoxPlacement.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
 #include "shell/Global.h"
@@ -158,12 +159,18 @@ private slots:
         ScriptedHost h;
         h.messageAnswers = {answer};
         int xDuringBox = 0;
-        h.onMessage = [&](const ScriptedHost::Message&) { xDuringBox = main->x(); };
+        bool markedDuringBox = false;
+        h.onMessage = [&](const ScriptedHost::Message&) {
+            xDuringBox = main->x();
+            markedDuringBox = main->property(kMovedAwayProperty).toBool();
+        };
         QCOMPARE(ZeigeMeldung(QStringLiteral("Sure?"), style), answer);
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(h.messages[0].style, style);
         QCOMPARE(h.messages[0].title, QStringLiteral("Lexiqo"));
         QCOMPARE(xDuringBox, -667);
+        QVERIFY(markedDuringBox); // so that the box is not centred over it
+        QVERIFY(!main->property(kMovedAwayProperty).toBool());
         QCOMPARE(main->x(), x);
         QCOMPARE(main->y(), y);
         LXB_VERIFY_HOST(h);

@@ -4,7 +4,9 @@
 #include "platform/db/Database.h"
 #include "selection/Form2.h"
 #include "shell/SprachenEingabe.h"
+#include "trainer/frmOptions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -426,6 +428,36 @@ private slots:
         f->Optionen->trigger();
         LXB_VERIFY_HOST(h);
         QCOMPARE(h.dialogsShown, QStringList{QStringLiteral("frmOptions")});
+    }
+
+    // The main window's Options command is modal and owned by the main window, also when the
+    // list already shows the window modeless; the settings typed there so far stay.
+    void optionsMenuOverModelessWindow() {
+        Env env;
+        Form1* f = startWith(env);
+        Forms::liste()->mnAnsichtOptionen->trigger();
+        frmOptions* o = Forms::frmOptions();
+        QVERIFY(o->isVisible() && !o->isModal());
+        o->chkScore->setChecked(!o->chkScore->isChecked());
+        const bool typed = o->chkScore->isChecked();
+
+        ScriptedHost h;
+        h.showDialogs = true;
+        bool modal = false, owned = false, kept = false;
+        h.dialogScripts = {[&](QDialog& d) {
+            modal = QApplication::activeModalWidget() == &d;
+            owned = d.parentWidget() == f;
+            kept = static_cast<frmOptions&>(d).chkScore->isChecked() == typed;
+            static_cast<frmOptions&>(d).cmdCancel->click();
+            return d.result();
+        }};
+        f->Optionen->trigger();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(h.dialogsShown, QStringList{QStringLiteral("frmOptions")});
+        QVERIFY(modal);
+        QVERIFY(owned);
+        QVERIFY(kept);
+        QVERIFY(!Forms::loaded<frmOptions>()); // Cancel unloads it, as from the list
     }
 };
 LXB_REGISTER_TEST(TestMainWindowCommands);

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -286,6 +287,21 @@ private slots:
             QCOMPARE(h.messages[0].text, QStringLiteral("Language must not contain this character!"));
             QCOMPARE(h.messages[0].style, MsgStyle::Exclamation);
         }
+    }
+
+    // The help hint stands at the top right, on a line of its own above the prompt, which is shown
+    // whole on one line.
+    void hintClearOfPrompt() {
+        SprachenEingabe* d = Forms::sprachenEingabe();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const QRect hint = d->Label4->geometry();
+        const QRect prompt = d->Label1->geometry();
+        QCOMPARE(d->Label4->text(), QStringLiteral("Help: F1"));
+        QVERIFY2(hint.bottom() < prompt.top(), "the hint shares a line with the prompt");
+        QCOMPARE(hint.right(), d->Frame1->geometry().right());
+        QVERIFY(prompt.width() >= d->Label1->sizeHint().width());
+        d->hide();
     }
 
     void thirtyCharactersAtMost() {
