@@ -126,11 +126,11 @@ bool currentLayoutSound(Database& db) {
         if (!need.counted)
             continue;
         const QString key = Database::quoteName(QString::fromLatin1(*need.fields.begin()));
-        const QString sql =
-            QStringLiteral("SELECT count(*) FROM (SELECT min(%1) AS lo, max(%1) AS hi FROM %2) "
-                           "WHERE lo < ?1 OR hi > ?2")
-                .arg(key, Database::quoteName(QString::fromLatin1(need.name)));
-        if (db.scalar(sql, range).toLongLong() > 0)
+        // Two look-ups at the ends of the key; min() and max() in one SELECT would read every row.
+        const QString sql = QStringLiteral("SELECT coalesce((SELECT min(%1) FROM %2) < ?1, 0) OR "
+                                           "coalesce((SELECT max(%1) FROM %2) > ?2, 0)")
+                                .arg(key, Database::quoteName(QString::fromLatin1(need.name)));
+        if (db.scalar(sql, range).toBool())
             return false;
     }
     if (db.hasTable(QStringLiteral("sqlite_sequence")) &&
@@ -148,6 +148,25 @@ bool oldLayoutSound(Database& db, int version) {
     return t != tables.constEnd() && hasFields(*t, convertedFields(version), 0);
 }
 
+// SQLite's check of every page of the file. It leaves out the comparison of indexes with their
+// tables, which costs as much again, and here also the values' CHECK constraints (the field
+// lengths): a text too long is no damage, and they would cost a third of the time.
+bool quickCheck(Database& db) {
+    struct ChecksBack {
+        Database& db;
+        ~ChecksBack() {
+            try {
+                db.exec(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+            } catch (const LxbError&) {
+                db.close(); // never left writing without its checks
+            }
+        }
+    };
+    db.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    const ChecksBack back{db};
+    return db.scalar(QStringLiteral("PRAGMA quick_check(1)")).toString() == QLatin1String("ok");
+}
+
 } // namespace
 
 namespace VocabularyFile {
@@ -159,9 +178,7 @@ std::unique_ptr<Database> open(const QString& path) {
 void check(Database& db) {
     bool sound = false;
     try {
-        // quick_check reads every page; it leaves out only the comparison of indexes with their
-        // tables, which costs as much again.
-        sound = db.scalar(QStringLiteral("PRAGMA quick_check(1)")).toString() == QLatin1String("ok");
+        sound = quickCheck(db);
         if (sound) {
             const std::optional<int> version = formatVersion(db);
             if (version)

@@ -177,6 +177,16 @@ private slots:
         std::unique_ptr<Database> db = VocabularyFile::open(path);
         QVERIFY(db && db->isOpen());
         QVERIFY(!db->isReadOnly());
+        // The check leaves the connection as it found it: the field lengths still hold.
+        if (db->hasTable(QStringLiteral("Bereiche"))) {
+            int refused = 0;
+            try {
+                db->exec(QStringLiteral("INSERT INTO Bereiche(Bereich_Text) VALUES(?)"), {QString(51, 'x')});
+            } catch (const LxbError& e) {
+                refused = e.number;
+            }
+            QCOMPARE(refused, EngineError::FieldTooLong);
+        }
         db->close();
         QCOMPARE(Fixtures::fileBytes(path), before);
         LXB_VERIFY_HOST(h);
