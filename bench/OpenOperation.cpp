@@ -4,6 +4,7 @@
 #include "database/DBHandler.h"
 #include "database/DbErrors.h"
 #include "database/Schema.h"
+#include "database/VocabularyFile.h"
 #include "list/Liste.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -32,7 +33,7 @@ void closeInForm1() {
 } // namespace
 
 // open: what the main window does with a file at start-up, as far as the program has it, in the
-// main window's own handler: open the file, check its version, read the languages, open the shared
+// main window's own handler: open and check the file, check its version, read the languages, open the shared
 // recordsets, see whether there are entries, delete orphans (none in this file), fill the value
 // lists as the open command does (the list window's GetProperties), and close everything again.
 BenchOperation openOperation(BenchContext& ctx) {
@@ -52,7 +53,7 @@ BenchOperation openOperation(BenchContext& ctx) {
     op.run = [s] {
         Form1* f = Forms::form1();
         CDBHandler& h = f->clsdb;
-        h.dbKopieren = Database::open(s->path);
+        h.dbKopieren = VocabularyFile::open(s->path);
         const int version = h.GetDBVersion();
         if (version != Schema::CurrentDBVersion)
             throw BenchFailure(QStringLiteral("GetDBVersion gave %1").arg(version));

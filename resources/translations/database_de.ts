@@ -57,6 +57,10 @@
         <translation>Die Datei '%1' ist keine Lexiqo-Datenbank oder ist beschädigt.</translation>
     </message>
     <message>
+        <source>No more records can be added to table '%1': its counter has reached its largest value.</source>
+        <translation>Der Tabelle '%1' können keine Datensätze mehr hinzugefügt werden: Ihr Zähler hat seinen größten Wert erreicht.</translation>
+    </message>
+    <message>
         <source>The file '%1' cannot be opened. It is in use, or you need permission to read it.</source>
         <translation>Die Datei '%1' kann nicht geöffnet werden. Sie wird gerade verwendet, oder Ihnen fehlt die Berechtigung, sie zu lesen.</translation>
     </message>

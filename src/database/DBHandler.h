@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LxbError.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,9 @@ class Recordset;
 // stores it in dbKopieren; the handler never opens a file itself.
 //
 // Failures are LxbError. Operations that handle their errors report them once through DbErrors
-// (the program's error box) and return their result; the helpers they call let errors pass.
+// (the program's error box) and return their result; the helpers they call let errors pass. A
+// failure of the file itself (read-only, full, I/O, damaged, a counter at its end) while a command's
+// transaction is open is thrown on instead, so that the command ends with one message.
 class CDBHandler {
 public:
     CDBHandler();
@@ -119,6 +123,9 @@ public:
 
 private:
     Database& db();
+    // Reports a failure that an operation handles itself, unless it is a failure of the file inside
+    // a command's transaction: that one is thrown on, for the command to end with one message.
+    void reportFailure(const LxbError& e);
     qint64 lookupText(Recordset& rsTabelle, const QString& att);
     void setPartFieldNames(const QString& prefix1, const QString& prefix2);
     // The SQL text of one kind of statement on one table, built once: Apply runs the same few

@@ -67,6 +67,16 @@ const QString kVokabular = QStringLiteral("\"Vokabular\"");
 
 } // namespace
 
+void CDBHandler::reportFailure(const LxbError& e) {
+    // Inside a command's transaction a failure of the file itself ends the whole command, which
+    // says so once; reported here it would show one box for every row the command goes on with.
+    // A closed recordset of an open file is no failure of the file.
+    if (EngineError::isFileFailure(e) && e.number != EngineError::ObjectClosed && dbKopieren &&
+        dbKopieren->isOpen() && dbKopieren->transactionDepth() > 0)
+        throw e;
+    DbErrors::report(e);
+}
+
 // --- area and attribute links ---
 
 bool CDBHandler::SchreibeArrayToDB(const QString& str, Recordset& rsTabelle, Recordset& rsTabelle_Zwischen,
@@ -84,7 +94,7 @@ bool CDBHandler::SchreibeArrayToDB(const QString& str, Recordset& rsTabelle, Rec
         }
         return true;
     } catch (const LxbError& e) {
-        DbErrors::report(e);
+        reportFailure(e);
         return false;
     }
 }
@@ -165,6 +175,9 @@ void CDBHandler::SchreibeArrayItemToDB(const QString& att, Recordset& rsTabelle,
                    .arg(q(tableOf(rsTabelle)), q(rsTabelle.fieldName(1))),
                {att});
         key = d.lastInsertRowId();
+        // The engine counts past the old 32-bit counters; the caller's savepoint takes the row back.
+        if (key > EngineError::kMaxCounter)
+            throw EngineError::counterFull(tableOf(rsTabelle));
         if (auto it = m_textKeys.find(rsTabelle.tableName()); m_lookupActive && it != m_textKeys.end())
             it->insert(jetFold(att), key);
     }
@@ -209,7 +222,7 @@ bool CDBHandler::DeleteRelationalEntriesForID(qint64 R) {
         t.commit();
         return true;
     } catch (const LxbError& e) {
-        DbErrors::report(e);
+        reportFailure(e);
         return false;
     }
 }
@@ -234,7 +247,7 @@ bool CDBHandler::BereinigeDB() {
         return true;
     } catch (const LxbError& e) {
         m_textKeys.clear();
-        DbErrors::report(e);
+        reportFailure(e);
         return false;
     }
 }
@@ -307,7 +320,7 @@ bool CDBHandler::StoreSynonyme(qint64 Ind, const QString& vid, const QString& Sp
         } catch (const LxbError&) {
             // The recordset is unusable anyway; the first error is the one to report.
         }
-        DbErrors::report(e);
+        reportFailure(e);
         return false;
     }
 }
@@ -321,7 +334,7 @@ bool CDBHandler::DeleteSynonym(qint64 Ind) {
         rs.Delete();
         return true;
     } catch (const LxbError& e) {
-        DbErrors::report(e);
+        reportFailure(e);
         return false;
     }
 }

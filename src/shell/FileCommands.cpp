@@ -9,6 +9,7 @@
 #include "SampleDatabase.h"
 #include "SprachenEingabe.h"
 #include "database/Schema.h"
+#include "database/VocabularyFile.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
 #include "platform/Settings.h"
@@ -52,7 +53,8 @@ void saveRecentDB(const QString& path) {
 // ---- Shared steps
 
 void Form1::openDatabaseFile(const QString& path) {
-    clsdb.dbKopieren = Database::open(path);
+    // Checked before anything writes to it: the clean-up must never see a damaged file.
+    clsdb.dbKopieren = VocabularyFile::open(path);
 }
 
 void Form1::closeDatabase() {

@@ -503,6 +503,81 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // A file that cannot take the command's writes, for whatever reason, ends an Apply of 101 rows
+    // (40 changed, 30 deleted, 31 new) with one message: nothing is written and everything stays
+    // pending.
+    void fileFailureShowsOneMessage_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("header write version") << "header" << EngineError::readOnly().description;
+        QTest::newRow("disk full") << "full" << QStringLiteral("Not enough space on disk.");
+        QTest::newRow("entry counter at its end")
+            << "counter" << EngineError::counterFull(QStringLiteral("Vokabular")).description;
+        QTest::newRow("area counter at its end")
+            << "area counter" << EngineError::counterFull(QStringLiteral("Bereiche")).description;
+    }
+    void fileFailureShowsOneMessage() {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        ScriptedHost h;
+        h.messageAnswers = {MsgAnswer::Ok};
+        QList<FixtureEntry> stored;
+        for (int i = 0; i < 70; ++i)
+            stored << dated(QStringLiteral("w%1").arg(i), QStringLiteral("W%1").arg(i));
+        path = dir.filePath(QStringLiteral("apply%1.lxb").arg(++fileNo));
+        ids = Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), stored);
+        if (kind == "header") {
+            QByteArray bytes = Fixtures::fileBytes(path);
+            bytes[18] = 3; // a write version this SQLite does not write
+            Fixtures::writeFileBytes(path, bytes);
+        } else if (kind == "counter") {
+            Database::open(path)->exec(QStringLiteral("UPDATE Vokabular SET ID = 2147483647 WHERE ID = ?"),
+                                       {ids.last()});
+        } else if (kind == "area counter") {
+            Database::open(path)->exec(
+                QStringLiteral("INSERT INTO Bereiche(ID, Bereich_Text) VALUES(2147483647, 'last')"));
+        }
+        const QByteArray fileBefore = Fixtures::fileBytes(path);
+        Liste* l = openFilledList(path);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        // Long area texts, so that the writes need new pages of the file.
+        auto areasOf = [](int row) {
+            QString text;
+            for (int k = 0; k < 4; ++k)
+                text += QStringLiteral("%1-%2-").arg(row).arg(k) + QString(40, QLatin1Char('a' + k)) + ';';
+            return text;
+        };
+        if (kind != "counter") {
+            for (int r = 1; r <= 40; ++r)
+                edit(l, r, ListCol::Bereich, areasOf(r));
+            for (int i = 0; i < 30; ++i)
+                deleteRow(l, 41);
+        }
+        for (int i = 0; i < (kind == "counter" ? 101 : 31); ++i) {
+            l->Command3_Click();
+            g.setTextMatrix(g.Rows() - 1, ListCol::Spanisch_Main, QStringLiteral("new%1").arg(i));
+            g.setTextMatrix(g.Rows() - 1, ListCol::Bereich, areasOf(100 + i));
+        }
+        const int lfd = l->lfd, delLfd = l->DelLfd, addLfd = l->AddLfd;
+        QCOMPARE(lfd + delLfd + addLfd, 101);
+        const QStringList before = applytest::dump(db());
+        if (kind == "full")
+            db().exec(QStringLiteral("PRAGMA max_page_count = %1")
+                          .arg(db().scalar(QStringLiteral("PRAGMA page_count")).toLongLong()));
+
+        l->Command2_Click();
+        QCOMPARE(h.messageTexts(), QStringList{errorBox(message)});
+        QCOMPARE(l->lfd, lfd);
+        QCOMPARE(l->DelLfd, delLfd);
+        QCOMPARE(l->AddLfd, addLfd);
+        QCOMPARE(applytest::dump(db()), before);
+        Forms::form1()->clsdb.CloseAllDBObjects();
+        if (kind != "full")
+            QCOMPARE(Fixtures::fileBytes(path), fileBefore);
+        LXB_VERIFY_HOST(h);
+    }
+
     // An entry deleted behind the list's back: its changed row is reported and skipped, no other
     // record is written in its place, the other rows are written.
     void changedEntryGoneIsSkipped() {

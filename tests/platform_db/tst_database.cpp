@@ -330,11 +330,24 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Wort")).toInt(), 2);
     }
 
+    // Opened read-only by request, or by SQLite itself because the header's write version is one it
+    // cannot write: either way the database says so before the first write is tried.
+    void readOnlyDatabase_data() {
+        QTest::addColumn<bool>("requested");
+        QTest::newRow("opened read-only") << true;
+        QTest::newRow("header write version 3") << false;
+    }
     void readOnlyDatabase() {
+        QFETCH(bool, requested);
         QTemporaryDir dir;
         const QString path = makeRealFile(dir.path(), 5);
+        if (!requested) {
+            QByteArray bytes = readAll(path);
+            bytes[18] = 3;
+            writeAll(path, bytes);
+        }
         const QByteArray before = readAll(path);
-        auto db = Database::open(path, true);
+        auto db = Database::open(path, requested);
         QVERIFY(db->isReadOnly());
         QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Wort")).toInt(), 5);
         const LxbError e = lxbErrorOf([&] { db->exec(QStringLiteral("DELETE FROM Wort")); });
@@ -349,6 +362,7 @@ private slots:
         QCOMPARE(rs->text(QStringLiteral("Text")), QStringLiteral("w1"));
         db.reset();
         QCOMPARE(readAll(path), before);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
     }
 
     void writeProtectedFile() {

@@ -197,6 +197,61 @@ private slots:
         QCOMPARE(t.db->scalar(QStringLiteral("SELECT max(ID) FROM %1").arg(table)).toInt(), 4);
     }
 
+    // The old counters were 32-bit: a table whose next number would pass 2^31-1 takes no more
+    // rows. AddNew says so and changes nothing, also when the stored numbers are far beyond.
+    void addNewAtTheCounterEnd_data() {
+        QTest::addColumn<QString>("table"); // Wort counts with AUTOINCREMENT, Plain by its rowid only
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("last number free") << "Wort"
+                                          << "INSERT INTO Wort(ID) VALUES(2147483646)" << false;
+        QTest::newRow("largest row") << "Wort"
+                                     << "INSERT INTO Wort(ID) VALUES(2147483647)" << true;
+        QTest::newRow("stored counter at its end")
+            << "Wort"
+            << "UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'Wort'" << true;
+        QTest::newRow("stored counter at the 64-bit end")
+            << "Wort"
+            << "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'Wort'" << true;
+        QTest::newRow("row at the 64-bit end") << "Plain"
+                                               << "INSERT INTO Plain(ID) VALUES(9223372036854775807)" << true;
+        QTest::newRow("rowid table, last number free") << "Plain"
+                                                       << "INSERT INTO Plain(ID) VALUES(2147483646)" << false;
+    }
+    void addNewAtTheCounterEnd() {
+        QFETCH(QString, table);
+        QFETCH(QString, setUp);
+        QFETCH(bool, fails);
+        TestDb t(1);
+        t.db->exec(QStringLiteral("CREATE TABLE Plain(ID INTEGER PRIMARY KEY, Text TEXT)"));
+        t.db->exec(setUp);
+        const auto state = [&] {
+            return t.db->query(QStringLiteral("SELECT 'seq', name, seq FROM sqlite_sequence UNION ALL "
+                                              "SELECT 'Wort', count(*), max(ID) FROM Wort UNION ALL "
+                                              "SELECT 'Plain', count(*), max(ID) FROM Plain"));
+        };
+        const auto before = state();
+        auto rs = t.db->openTable(table);
+        if (!fails) {
+            rs->AddNew();
+            QCOMPARE(rs->value(QStringLiteral("ID")).toLongLong(), qint64(2147483647));
+            rs->Update();
+            QCOMPARE(rs->LastModified(), qint64(2147483647));
+            return;
+        }
+        const LxbError e = lxbErrorOf([&] { rs->AddNew(); });
+        QCOMPARE(e.number, EngineError::CounterFull);
+        QVERIFY2(e.description.contains(QLatin1Char('\'') + table + QLatin1Char('\'')),
+                 qPrintable(e.description));
+        QCOMPARE(rs->EditMode(), int(Recordset::EditNone));
+        QCOMPARE(state(), before);
+        // Inside a transaction, too, nothing is left behind.
+        Transaction tr(*t.db);
+        LXB_EXPECT_ERROR(rs->AddNew(), EngineError::CounterFull);
+        tr.commit();
+        QCOMPARE(state(), before);
+    }
+
     void editAndCancel() {
         TestDb t(3);
         auto rs = t.db->openTable(QStringLiteral("Wort"));

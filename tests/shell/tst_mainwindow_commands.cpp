@@ -188,6 +188,8 @@ private slots:
         QTest::newRow("languages unparsable")
             << "badlanguages" << errorText("The file is not a valid language database.");
         QTest::newRow("old format declined") << "old" << QString();
+        QTest::newRow("damaged page") << "damaged page" << QString();
+        QTest::newRow("table missing") << "table missing" << QString();
     }
     void openUnusableFile() {
         QFETCH(QString, kind);
@@ -206,8 +208,19 @@ private slots:
         } else if (kind == "badlanguages") {
             env.makeDatabase("other.lxb");
             Fixtures::setProperty(p, "Languages", QStringLiteral("Lang1=a@Lang2=b@Lang3=c@"));
-        } else if (kind == "old")
+        } else if (kind == "old") {
             Fixtures::createOld(p, OldFormat{});
+        } else if (kind == "damaged page") {
+            env.makeDatabase("other.lxb");
+            Fixtures::hideLastCells(p, "Vokabular", 1);
+        } else if (kind == "table missing") {
+            env.makeDatabase("other.lxb");
+            Database::open(p)->exec(QStringLiteral("DROP TABLE Synonyme"));
+        }
+        const QByteArray before = Fixtures::fileBytes(p);
+        if (kind == "damaged page" || kind == "table missing")
+            message =
+                errorText(QStringLiteral("The file '%1' is not a Lexiqo database or is damaged.").arg(p));
         ScriptedHost h;
         h.fileAnswers = {p};
         h.messageAnswers = {kind == "old" ? MsgAnswer::No : MsgAnswer::Ok};
@@ -223,6 +236,7 @@ private slots:
         QCOMPARE(f->DBAnzeige->text(), QStringLiteral("Database: <none>"));
         QVERIFY(!f->Command1->isEnabled());
         QCOMPARE(QFileInfo::exists(p), kind != "missing");
+        QCOMPARE(Fixtures::fileBytes(p), before);
     }
 
     // An old file converted on Yes: the new file is opened and remembered.

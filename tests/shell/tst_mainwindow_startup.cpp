@@ -185,6 +185,13 @@ private slots:
         QTest::newRow("zero bytes") << "zero" << QList<int>{1} << QString() << false;
         QTest::newRow("foreign sqlite") << "foreign" << QList<int>{1} << QString() << false;
         QTest::newRow("damaged") << "damaged" << QList<int>{1} << QString() << false;
+        // A page that hides some entries: opened, the clean-up would take the rows of the hidden ones.
+        QTest::newRow("damaged page")
+            << "damaged page" << QList<int>{1}
+            << errorText("The file '%1' is not a Lexiqo database or is damaged.") << false;
+        QTest::newRow("entry ID past the 32-bit counter")
+            << "id past" << QList<int>{1}
+            << errorText("The file '%1' is not a Lexiqo database or is damaged.") << false;
         QTest::newRow("no format version") << "noversion" << QList<int>{1} << QString() << false;
         QTest::newRow("languages unparsable")
             << "badlanguages" << QList<int>{1} << errorText("The file is not a valid language database.")
@@ -212,6 +219,21 @@ private slots:
             Fixtures::createForeignSqlite(p);
         } else if (kind == "damaged") {
             Fixtures::createDamaged(p);
+        } else if (kind == "damaged page" || kind == "id past") {
+            QList<FixtureEntry> entries;
+            for (int i = 0; i < 20; ++i) {
+                FixtureEntry e = entry(QStringLiteral("w%1").arg(i), QStringLiteral("W%1").arg(i), "noun",
+                                       {QStringLiteral("area%1").arg(i)});
+                e.synonyme = {FixtureSynonym{1, "", QStringLiteral("s%1").arg(i), "", ""}};
+                entries << e;
+            }
+            Fixtures::createCurrent(p, "Spanish", "German", entries);
+            if (kind == "damaged page") {
+                Fixtures::hideLastCells(p, "Vokabular", 3);
+            } else {
+                auto db = Database::open(p);
+                db->exec(QStringLiteral("UPDATE Vokabular SET ID = 2147483648 WHERE ID = 20"));
+            }
         } else if (kind == "noversion") {
             env.makeDatabase("remembered.lxb");
             Fixtures::setProperty(p, "DBVersion", std::nullopt);

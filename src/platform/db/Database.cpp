@@ -419,7 +419,8 @@ Database::~Database() {
     close();
 }
 
-std::unique_ptr<Database> Database::open(const QString& path, bool readOnly) {
+std::unique_ptr<Database> Database::open(const QString& path, bool readOnly,
+                                         const std::function<void(Database&)>& check) {
     const QFileInfo fi(path);
     const QString abs = fi.absoluteFilePath();
     if (path.isEmpty() || !fi.exists())
@@ -444,16 +445,21 @@ std::unique_ptr<Database> Database::open(const QString& path, bool readOnly) {
     }
     try {
         setUpConnection(d.db);
-        // Without a writable folder no journal can be made, so nothing can be written either.
-        d.readOnly =
-            readOnly || sqlite3_db_readonly(d.db, "main") == 1 || !QFileInfo(fi.absolutePath()).isWritable();
         // The probe: a non-SQLite or damaged header fails here, not on first use.
         d.execSimple("SELECT count(*) FROM sqlite_master");
-        runPragmas(d);
+        // Only now that the header has been read does SQLite know whether it can write this file
+        // (a write version it does not know makes it read-only). Without a writable folder no
+        // journal can be made, so nothing can be written either.
+        d.readOnly =
+            readOnly || sqlite3_db_readonly(d.db, "main") == 1 || !QFileInfo(fi.absolutePath()).isWritable();
         const qint64 pages = result->scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
         const qint64 pageSize = result->scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
         if (pages * pageSize > QFileInfo(abs).size())
             throw notADatabase(abs); // truncated
+        // Before the pragmas: switching the journal mode of a file in another mode writes to it.
+        if (check)
+            check(*result);
+        runPragmas(d);
     } catch (const LxbError& e) {
         result->close();
         if (e.number == NotADatabase || e.number == EngineFailure)
@@ -717,18 +723,8 @@ std::optional<LxbError> Database::tryRow(const std::function<void()>& body) {
     } catch (const LxbError& e) {
         t.rollback();
         // A failure of the file itself ends the whole command, not just this row.
-        switch (e.number) {
-        case DiskFull:
-        case DiskIo:
-        case ReadOnly:
-        case NotADatabase:
-        case Locked:
-        case CannotOpen:
-        case ObjectClosed:
+        if (isFileFailure(e))
             throw;
-        default:
-            break;
-        }
         if (d->db && d->depth > 0 && sqlite3_get_autocommit(d->db))
             throw;
         return e;

@@ -44,9 +44,13 @@ public:
     // Opens an existing file (path made absolute); never creates one. Probes the file at once:
     // missing -> 3024, a folder or no permission -> 3051, 0-byte, non-SQLite, damaged header or
     // truncated -> 3343.
-    // Any SQLite file passes. With readOnly, or when the file or its folder is write-protected,
-    // isReadOnly() is true and writes give 3027.
-    static std::unique_ptr<Database> open(const QString& path, bool readOnly = false);
+    // Any SQLite file passes. With readOnly, when the file or its folder is write-protected, or
+    // when SQLite itself can only read the file (its header's write version), isReadOnly() is true
+    // and writes give 3027. A check, when given, runs after the probe and before anything could
+    // write to the file; what it throws closes the file and passes on (3343 and engine failures as
+    // 3343 naming the file).
+    static std::unique_ptr<Database> open(const QString& path, bool readOnly = false,
+                                          const std::function<void(Database&)>& check = {});
     // Creates a new, empty database file; refuses any existing path (3204) and leaves it untouched.
     // Missing folder -> 3044, no permission -> 3051. The file holds no bytes until the first write.
     static std::unique_ptr<Database> create(const QString& path);

@@ -105,6 +105,27 @@ LxbError tableNotFound(const QString& name) {
 LxbError malformedPattern(const QString& reason) {
     return {MalformedExpression, reason};
 }
+LxbError counterFull(const QString& table) {
+    return {CounterFull, tr("No more records can be added to table '%1': its counter has reached its largest "
+                            "value.")
+                             .arg(table)};
+}
+
+bool isFileFailure(const LxbError& e) {
+    switch (e.number) {
+    case DiskFull:
+    case DiskIo:
+    case ReadOnly:
+    case NotADatabase:
+    case Locked:
+    case CannotOpen:
+    case ObjectClosed:
+    case CounterFull:
+        return true;
+    default:
+        return false;
+    }
+}
 
 LxbError fromSqlite(sqlite3* db, int rc, const QString& path) {
     const int ext = db ? sqlite3_extended_errcode(db) : rc;

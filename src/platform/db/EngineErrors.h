@@ -14,6 +14,7 @@ inline constexpr int UpdateWithoutEdit = 3020;   // "Update or CancelUpdate with
 inline constexpr int DuplicateValue = 3022;      // unique index or primary key violated
 inline constexpr int FileNotFound = 3024;        // "Could not find file '<path>'."
 inline constexpr int DiskFull = 3026;            // "Not enough space on disk."
+inline constexpr int CounterFull = 3036;         // a counter would pass kMaxCounter
 inline constexpr int ReadOnly = 3027;            // "Cannot update. Database or object is read-only."
 inline constexpr int DiskIo = 3043;              // disk or network error
 inline constexpr int InvalidBookmark = 3159;     // "Not a valid bookmark."
@@ -34,6 +35,10 @@ inline constexpr int NotADatabase = 3343;        // not a database, or damaged
 inline constexpr int NumericOverflow = 3349;     // value outside a numeric field's range
 inline constexpr int ObjectClosed = 3420;        // "Object invalid or no longer set."
 inline constexpr int EngineFailure = 3000;       // anything else the engine reports
+
+// The largest counter value: the old engine's counters were 32-bit, and the program reads entry
+// IDs as such. A table whose next number would pass it takes no more rows.
+inline constexpr qint64 kMaxCounter = 2147483647;
 
 // Names of CHECK constraints that errors are mapped from: CONSTRAINT "len:Table.Field"
 // (length(Field) <= n, or BETWEEN 1 AND n), "nonempty:Table.Field" (length(Field) >= 1) and
@@ -61,6 +66,11 @@ LxbError readOnly();
 LxbError itemNotFound(const QString& name);
 LxbError tableNotFound(const QString& name);
 LxbError malformedPattern(const QString& pattern);
+LxbError counterFull(const QString& table);
+
+// A failure of the file itself (read-only, full, I/O, damaged, locked, closed, a counter at its end)
+// rather than of one row's values: it ends a command that writes many rows, with one message.
+bool isFileFailure(const LxbError& e);
 
 // Maps the connection's last error (result code rc) to an LxbError; path names the file in
 // file-level errors. A CHECK failure on a named constraint names the field.

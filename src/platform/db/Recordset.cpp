@@ -1090,6 +1090,8 @@ void Recordset::AddNew() {
                 const qint64 seq =
                     scalar(QStringLiteral("SELECT coalesce(max(seq),0) FROM sqlite_sequence WHERE name=?"),
                            {t.name});
+                if (std::max(seq, top) >= kMaxCounter)
+                    throw counterFull(t.name);
                 reserved = std::max(seq, top) + 1;
                 if (scalar(QStringLiteral("UPDATE sqlite_sequence SET seq=? WHERE name=?"),
                            {reserved, t.name}) == 0)
@@ -1105,6 +1107,8 @@ void Recordset::AddNew() {
                 throw;
             }
         } else {
+            if (top >= kMaxCounter)
+                throw counterFull(t.name);
             reserved = top + 1;
         }
     }
