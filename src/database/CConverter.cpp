@@ -204,6 +204,9 @@ bool CConverter::chooseTarget() {
 }
 
 bool CConverter::createWorkingFile(const QString& lang1, const QString& lang2) {
+    // Said of the chosen name: the user never sees the working one.
+    if (!QFileInfo(QFileInfo(strNewDB).absolutePath()).isDir())
+        throw EngineError::invalidPath(strNewDB);
     m_working = workingName(strNewDB);
     // Left by a conversion that was killed or lost its disk.
     if (!Database::removeFileWithCompanions(m_working))

@@ -419,6 +419,8 @@ void TestConverter::nameChoice() {
         QVERIFY(!c.Convert(*again, oldPath, "A", "B", ui));
         QVERIFY(ui.asked.isEmpty());
         QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(h.messages[0].text,
+                 dbtest::errorBox("'" + path("missing/folder/x.lxb") + "' is not a valid path."));
     }
     LXB_VERIFY_HOST(h);
 }
