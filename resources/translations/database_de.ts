@@ -133,6 +133,14 @@
         <translation>Nicht genügend Speicherplatz auf dem Datenträger.</translation>
     </message>
     <message>
+        <source>The folder '%1' cannot be written.</source>
+        <translation>In den Ordner '%1' kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file '%1' could not be replaced.</source>
+        <translation>Die Datei '%1' konnte nicht ersetzt werden.</translation>
+    </message>
+    <message>
         <source>Disk or network error while accessing '%1'.</source>
         <translation>Datenträger- oder Netzwerkfehler beim Zugriff auf '%1'.</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <iterator>
@@ -100,26 +101,56 @@ LxbError notDeleted(const QString& path) {
     return {75, QCoreApplication::translate("CConverter", "The file '%1' could not be deleted.").arg(path)};
 }
 
+// A failure of the new file (disk full, I/O, the folder), as opposed to one of the old file or of
+// a value in it: nothing of the run may then reach the chosen name.
+struct TargetFailure {
+    LxbError error;
+};
+
+// Runs a write to the new file; a value it refuses counts as a failure of the old entry.
+template <class F> void onTarget(F&& write) {
+    try {
+        write();
+    } catch (const LxbError& e) {
+        if (isRefusedValue(e))
+            throw;
+        throw TargetFailure{e};
+    }
+}
+
 } // namespace
 
 CConverter::CConverter() = default;
 CConverter::~CConverter() = default;
+
+std::function<void(CConverter::Step, int, Database*)>& CConverter::stepHook() {
+    static std::function<void(Step, int, Database*)> hook;
+    return hook;
+}
+
+QString CConverter::workingName(const QString& target) {
+    const QFileInfo fi(target);
+    return fi.absoluteDir().filePath(QLatin1Char('.') + fi.fileName() + QStringLiteral(".converting"));
+}
 
 bool CConverter::Convert(CDBHandler& clsdb, const QString& DBName, const QString& lang1, const QString& lang2,
                          ConverterUi& ui) {
     m_old = &clsdb;
     m_ui = &ui;
     m_DBName = DBName;
+    m_working.clear();
     if (!creator)
         creator = std::make_unique<CDBCreator>();
     if (!handler)
         handler = std::make_unique<CDBHandler>();
 
-    // The new file is closed on every way out, and nothing of this run stays referenced.
+    // The new file is closed on every way out, a working file that was not moved is removed, and
+    // nothing of this run stays referenced.
     struct Finish {
         CConverter& c;
         ~Finish() {
             c.handler->CloseAllDBObjects();
+            c.discardWorkingFile();
             c.m_old = nullptr;
             c.m_ui = nullptr;
             c.m_defaults.clear();
@@ -131,49 +162,66 @@ bool CConverter::Convert(CDBHandler& clsdb, const QString& DBName, const QString
         return false;
 
     try {
-        std::unique_ptr<Database> target = createTarget(lang1, lang2);
-        if (!target)
+        if (!chooseTarget() || !createWorkingFile(lang1, lang2))
             return false;
-        handler->dbKopieren = std::move(target);
     } catch (const LxbError& e) {
+        discardWorkingFile();
         DbErrors::reportAlways(e);
         return false;
     }
+    if (stepHook())
+        stepHook()(Step::Created, 0, handler->dbKopieren.get());
     if (!handler->OpenAllRecordsets())
         return false; // reported
     return copyEntries(version);
 }
 
-std::unique_ptr<Database> CConverter::createTarget(const QString& lang1, const QString& lang2) {
+bool CConverter::chooseTarget() {
     const QString source =
         m_old->dbKopieren && m_old->dbKopieren->isOpen() ? m_old->dbKopieren->path() : m_DBName;
     for (;;) {
         strNewDB = NewDBName();
         if (strNewDB.isEmpty())
-            return nullptr;
+            return false;
         // Replacing the file that is being read would destroy the only copy of the vocabulary.
         if (sameFile(strNewDB, source)) {
             m_ui->RefuseSource(strNewDB);
             continue;
         }
-        const bool existed = QFileInfo::exists(strNewDB) || QFileInfo(strNewDB).isSymLink();
-        std::unique_ptr<Database> db = creator->CreateNewDatabase(strNewDB, false, lang1, lang2);
-        if (db)
-            return db;
-        // The creation of a file that did not exist failed: its error has been shown; asking
-        // whether to overwrite a file that is not there would only mislead.
-        if (!existed)
-            return nullptr;
+        const QFileInfo target(strNewDB);
+        if (!target.exists() && !target.isSymLink())
+            return true;
         const int answer = m_ui->AskOverwrite(strNewDB);
         if (answer == MsgAnswer::No)
             continue;
         if (answer != MsgAnswer::Yes)
-            return nullptr;
-        if (!Database::removeFileWithCompanions(strNewDB))
+            return false;
+        // The existing file is replaced only by the final move; a folder cannot be.
+        if (target.isDir())
             throw notDeleted(strNewDB);
-        // A failure of this creation has been shown by the creator.
-        return creator->CreateNewDatabase(strNewDB, false, lang1, lang2);
+        return true;
     }
+}
+
+bool CConverter::createWorkingFile(const QString& lang1, const QString& lang2) {
+    // Said of the chosen name: the user never sees the working one.
+    if (!QFileInfo(QFileInfo(strNewDB).absolutePath()).isDir())
+        throw EngineError::invalidPath(strNewDB);
+    m_working = workingName(strNewDB);
+    // Left by a conversion that was killed or lost its disk.
+    if (!Database::removeFileWithCompanions(m_working))
+        throw notDeleted(m_working);
+    handler->dbKopieren = creator->CreateNewDatabase(m_working, false, lang1, lang2);
+    return handler->dbKopieren != nullptr; // a failure has been shown by the creator
+}
+
+void CConverter::discardWorkingFile() {
+    if (m_working.isEmpty())
+        return;
+    if (handler)
+        handler->CloseAllDBObjects();
+    Database::removeFileWithCompanions(m_working);
+    m_working.clear();
 }
 
 QString CConverter::NewDBName() {
@@ -207,62 +255,106 @@ int CConverter::oldField(const QString& name) const {
 }
 
 bool CConverter::copyEntries(int version) {
-    std::optional<LxbError> failure;
+    std::optional<LxbError> sourceFailure; // the old file or one of its values failed
+    std::optional<LxbError> targetFailure; // the new file failed
     bool progressShown = false;
+    // Outside the try, so that a failure of the old file does not roll back what was copied.
+    std::optional<Transaction> t;
+    const auto hideProgress = [&] {
+        if (progressShown)
+            m_ui->HideProgress();
+        progressShown = false;
+    };
     try {
         // Replaces whatever selection the main handler held; it ends past the last entry.
         m_old->rsKopieren.reset();
         m_old->rsKopieren = m_old->dbKopieren->openRecordset(QStringLiteral("SELECT * FROM Vokabular"));
         Recordset& old = *m_old->rsKopieren;
         old.MoveFirst();
-        if (old.IsEOF())
-            return true; // a new file without entries
+        if (!old.IsEOF()) {
+            onTarget([&] { readDefaults(); });
+            Database& target = *handler->dbKopieren;
+            const int total = old.RecordCount();
+            m_ui->ShowProgress(total);
+            progressShown = true;
 
-        readDefaults();
-        Database& target = *handler->dbKopieren;
-        const int total = old.RecordCount();
-        m_ui->ShowProgress(total);
-        progressShown = true;
-
-        // One transaction for the whole copy: one sync instead of one per entry. It is committed
-        // also after a failure, so that the entries copied before it stay. The old entries (those
-        // with an ID, as the old walk found them) are read in one pass, in the recordset's order.
-        Transaction t(target);
-        int position = 0;
-        // A person sees no more than a redraw per percent or per tenth of a second.
-        const int step = qMax(1, total / 100);
-        QElapsedTimer sinceDraw;
-        sinceDraw.start();
-        m_old->dbKopieren->forEachRow(
-            QStringLiteral("SELECT * FROM \"Vokabular\" WHERE \"ID\" IS NOT NULL ORDER BY rowid"), {},
-            [&](const Database::Row& row) {
-                if (position % step == 0 || sinceDraw.elapsed() >= 100) {
-                    m_ui->UpdateProgress(position, total);
-                    sinceDraw.restart();
-                }
-                ++position;
-                try {
-                    copyEntry(row, version);
-                } catch (const LxbError& e) {
-                    failure = e;
-                }
-                m_oldRow = nullptr;
-                return !failure;
-            });
-        t.commit();
-        if (!failure) {
-            old.MoveLast();
-            old.MoveNext();
+            // One transaction for the whole copy: one sync instead of one per entry. When the old
+            // file fails, what was copied before is committed and kept. The old entries (those
+            // with an ID, as the old walk found them) are read in one pass, in the recordset's order.
+            onTarget([&] { t.emplace(target); });
+            int position = 0;
+            // A person sees no more than a redraw per percent or per tenth of a second.
+            const int step = qMax(1, total / 100);
+            QElapsedTimer sinceDraw;
+            sinceDraw.start();
+            m_old->dbKopieren->forEachRow(
+                QStringLiteral("SELECT * FROM \"Vokabular\" WHERE \"ID\" IS NOT NULL ORDER BY rowid"), {},
+                [&](const Database::Row& row) {
+                    if (position % step == 0 || sinceDraw.elapsed() >= 100) {
+                        m_ui->UpdateProgress(position, total);
+                        sinceDraw.restart();
+                    }
+                    ++position;
+                    try {
+                        copyEntry(row, version);
+                        if (stepHook())
+                            stepHook()(Step::EntryWritten, position, &target);
+                    } catch (const TargetFailure& f) {
+                        targetFailure = f.error;
+                    } catch (const LxbError& e) {
+                        sourceFailure = e;
+                    }
+                    m_oldRow = nullptr;
+                    return !sourceFailure && !targetFailure;
+                });
+            if (targetFailure)
+                throw TargetFailure{*targetFailure};
+            if (!sourceFailure) {
+                old.MoveLast();
+                old.MoveNext();
+            }
         }
+    } catch (const TargetFailure& f) {
+        targetFailure = f.error;
     } catch (const LxbError& e) {
-        failure = e;
+        // Reading the old file failed (a damaged page, an I/O error): the copy so far is kept.
+        sourceFailure = e;
     }
     m_oldRow = nullptr;
-    if (progressShown)
-        m_ui->HideProgress();
-    if (failure) {
-        handler->CloseAllDBObjects(); // the new file is complete on disk before the user reads the box
-        DbErrors::reportAlways(*failure);
+    // Committed also after a failure of the old file; rolled back when the new file failed.
+    if (t && t->isActive() && !targetFailure) {
+        try {
+            onTarget([&] { t->commit(); });
+        } catch (const TargetFailure& f) {
+            targetFailure = f.error;
+        } catch (const LxbError& e) {
+            targetFailure = e;
+        }
+    }
+    t.reset();
+
+    // The new file is complete (or holds what the old file gave) and closed before it is moved,
+    // and in place before the user reads a box.
+    if (!targetFailure) {
+        try {
+            handler->CloseAllDBObjects();
+            if (stepHook())
+                stepHook()(Step::BeforeMove, 0, nullptr);
+            Database::moveIntoPlace(m_working, strNewDB);
+            m_working.clear();
+        } catch (const LxbError& e) {
+            targetFailure = e;
+        }
+    }
+    if (targetFailure) {
+        discardWorkingFile();
+        hideProgress();
+        DbErrors::reportAlways(*targetFailure);
+        return false;
+    }
+    hideProgress();
+    if (sourceFailure) {
+        DbErrors::reportAlways(*sourceFailure);
         return false;
     }
     return true;
@@ -277,10 +369,19 @@ void CConverter::copyEntry(const Database::Row& row, int version) {
     // leaves nothing of its entry behind.
     for (const char* field : kScalarFields)
         CopyOneScalar(QString::fromLatin1(field), version);
+    if (m_bereichIndex < 0)
+        m_bereichIndex = oldField(QStringLiteral("Bereich"));
     Database& target = *handler->dbKopieren;
-    target.exec(insertSql(), m_entry); // the engine numbers the entries in walk order
-    m_newId = target.lastInsertRowId();
-    ConvertScalarToNDim(QStringLiteral("Bereiche"));
+    onTarget([&] {
+        target.exec(insertSql(), m_entry); // the engine numbers the entries in walk order
+        m_newId = target.lastInsertRowId();
+    });
+    // A refused area is handled there; what it throws is a failure of the new file.
+    try {
+        ConvertScalarToNDim(QStringLiteral("Bereiche"));
+    } catch (const LxbError& e) {
+        throw TargetFailure{e};
+    }
 }
 
 void CConverter::CopyOneScalar(const QString& str, int DBVersion) {

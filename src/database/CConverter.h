@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <memory>
 
 class CDBCreator;
@@ -55,14 +56,33 @@ public:
     // The whole conversion of the file open in clsdb (its path DBName). The new file's property
     // Languages gets lang1 and lang2. True when a new file was written; it is closed again then.
     //
+    // The new file is written under a hidden working name beside the chosen one (see workingName)
+    // and moved into place only at the end, so a killed conversion or a full disk leaves nothing
+    // under the chosen name, and an existing file the user agreed to replace stays as it was
+    // until then.
+    //
     // False without a message when the old file has no readable DBVersion or the user cancels the
     // name or the overwrite question. Any other failure is reported once through DbErrors and
-    // gives false: the entries copied before the failing one stay in the new file (the copy is one
-    // transaction, committed before the report); a field that fails leaves nothing of its entry.
+    // gives false. When the old file fails (it cannot be read on, a field is missing, a value is
+    // refused by the new file), the entries copied before the failing one are moved into place
+    // before the report; a field that fails leaves nothing of its entry. When the new file fails
+    // (disk full, I/O, the folder), nothing is moved and the working file is removed.
     // Afterwards clsdb.rsKopieren is a new recordset over all old entries; the new file's handler
     // is closed on every way out.
     bool Convert(CDBHandler& clsdb, const QString& DBName, const QString& lang1, const QString& lang2,
                  ConverterUi& ui);
+
+    // The name under which the new file for `target` is written until it is complete: hidden, in
+    // the same folder (so the final move is one rename) and not ending in ".lxb", so neither the
+    // file dialog nor any open path takes it for a database. A stale one is removed when the next
+    // conversion to the same name starts.
+    static QString workingName(const QString& target);
+
+    // Steps of a conversion at which tests stop or provoke it: the working file has been created
+    // (with the schema; target is the new database), `entries` entries have been written, or the
+    // working file is complete and closed and is about to be moved (target null).
+    enum class Step { Created, EntryWritten, BeforeMove };
+    static std::function<void(Step, int entries, Database* target)>& stepHook();
 
     // The following work on the conversion that Convert is running.
 
@@ -80,9 +100,11 @@ public:
     void CopyOneScalar(const QString& str, int DBVersion);
 
 private:
-    std::unique_ptr<Database> createTarget(const QString& lang1, const QString& lang2);
+    bool chooseTarget();
+    bool createWorkingFile(const QString& lang1, const QString& lang2);
     bool copyEntries(int version);
     void copyEntry(const Database::Row& row, int version);
+    void discardWorkingFile();
     void readDefaults();
     int oldField(const QString& name) const;
 
@@ -93,6 +115,7 @@ private:
     CDBHandler* m_old = nullptr;
     ConverterUi* m_ui = nullptr;
     QString m_DBName;
+    QString m_working;                   // the working file of this run, until it is moved or removed
     QHash<QString, QVariant> m_defaults; // new field -> its default value
     QVariantList m_entry;                // the new entry's copied fields, in copy order
     static constexpr int kCopiedFields = 14;

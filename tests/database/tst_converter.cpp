@@ -8,9 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <deque>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +94,27 @@ int count(Database& db, const QString& sql) {
     return db.scalar(sql).toInt();
 }
 
+// Every name in a folder, hidden ones too.
+QStringList folderContents(const QString& folder) {
+    QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// Old entries "entry-0000" ... with an area each; the entries are numbered from 0.
+QList<OldFixtureEntry> numberedEntries(int n) {
+    QList<OldFixtureEntry> list;
+    for (int i = 0; i < n; ++i) {
+        OldFixtureEntry e;
+        e.main1 = QStringLiteral("entry-%1").arg(i, 4, 10, QLatin1Char('0'));
+        e.main2 = QStringLiteral("Eintrag %1 ").arg(i) + QString(60, QLatin1Char('t'));
+        e.bereich = QStringLiteral("area%1@").arg(i % 5);
+        list << e;
+    }
+    return list;
+}
+
 } // namespace
 
 class TestConverter : public QObject {
@@ -109,6 +134,12 @@ private slots:
     void failingEntry_data();
     void failingEntry();
     void nameChoice();
+    void damagedOldFileKeepsCopiedEntries();
+    void newFileFails_data();
+    void newFileFails();
+    void unwritableFolder();
+    void killedConversion_data();
+    void killedConversion();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -388,8 +419,197 @@ void TestConverter::nameChoice() {
         QVERIFY(!c.Convert(*again, oldPath, "A", "B", ui));
         QVERIFY(ui.asked.isEmpty());
         QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(h.messages[0].text,
+                 dbtest::errorBox("'" + path("missing/folder/x.lxb") + "' is not a valid path."));
     }
     LXB_VERIFY_HOST(h);
+}
+
+// The old file turns out damaged while it is read (here: an overflow chain broken after it was
+// opened, beyond what any check at open could see). The entries copied before the damaged one
+// are in the file under the chosen name, and the damage is reported once.
+void TestConverter::damagedOldFileKeepsCopiedEntries() {
+    ScriptedHost h;
+    h.messageAnswers = {MsgAnswer::Ok};
+    const QString oldPath = path("Vok.mdb");
+    QList<OldFixtureEntry> list = numberedEntries(6);
+    list[3].beispielsatz = QString(10000, QLatin1Char('O')); // longer than two pages
+    Fixtures::createOld(oldPath, OldFormat{}, list);
+    auto old = openOld(oldPath);
+    Fixtures::breakOverflowChain(oldPath, 'O');
+    const QByteArray before = Fixtures::fileBytes(oldPath);
+
+    FakeUi ui;
+    const QString newPath = path("Vok.lxb");
+    ui.names = {newPath};
+    CConverter c;
+    QVERIFY(!c.Convert(*old, oldPath, "A", "B", ui));
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY2(h.messages[0].text.contains("is not a Lexiqo database or is damaged"),
+             qPrintable(h.messages[0].text));
+    QVERIFY(!ui.visible);
+    LXB_VERIFY_HOST(h);
+    old->dbKopieren->close();
+    QCOMPARE(Fixtures::fileBytes(oldPath), before);
+
+    QCOMPARE(folderContents(dir->path()), (QStringList{"Vok.lxb", "Vok.mdb"}));
+    auto db = Database::open(newPath);
+    QCOMPARE(db->scalar("PRAGMA integrity_check").toString(), QString("ok"));
+    QCOMPARE(dbtest::column(*db, "SELECT Lang1_Main FROM Vokabular ORDER BY ID"),
+             (QStringList{"entry-0000", "entry-0001", "entry-0002"}));
+    QCOMPARE(areasOf(*db, 3), QStringList{"area2"});
+}
+
+// The new file fails (here its disk fills up) in the middle of the copy: one message, nothing
+// under the chosen name, no working file left, and a file the user agreed to replace unchanged.
+void TestConverter::newFileFails_data() {
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new name") << false;
+    QTest::newRow("agreed overwrite") << true;
+}
+
+void TestConverter::newFileFails() {
+    QFETCH(bool, existing);
+    ScriptedHost h;
+    h.messageAnswers = {MsgAnswer::Ok};
+    FakeUi ui;
+    bool progressVisibleAtMessage = true;
+    h.onMessage = [&](const ScriptedHost::Message&) { progressVisibleAtMessage = ui.visible; };
+    const QString oldPath = path("Vok.mdb");
+    Fixtures::createOld(oldPath, OldFormat{}, numberedEntries(400));
+    const QString newPath = path("Vok.lxb");
+    if (existing) {
+        Fixtures::createCurrent(newPath);
+        Fixtures::createTextFile(newPath + "-journal", "not ours to remove");
+    }
+    const QStringList contentsBefore = folderContents(dir->path());
+    const QByteArray targetBefore = Fixtures::fileBytes(newPath);
+
+    CConverter::stepHook() = [](CConverter::Step step, int, Database* target) {
+        if (step == CConverter::Step::Created) // room for a few more pages only
+            target->exec("PRAGMA max_page_count = " +
+                         QString::number(target->scalar("PRAGMA page_count").toInt() + 3));
+    };
+    auto old = openOld(oldPath);
+    ui.names = {newPath};
+    ui.overwrite = {MsgAnswer::Yes};
+    CConverter c;
+    const bool ok = c.Convert(*old, oldPath, "A", "B", ui);
+    CConverter::stepHook() = {};
+    QVERIFY(!ok);
+    QCOMPARE(ui.asked.size(), existing ? 1 : 0);
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(h.messages[0].text, dbtest::errorBox("Not enough space on disk."));
+    QVERIFY(!progressVisibleAtMessage);
+    LXB_VERIFY_HOST(h);
+
+    QCOMPARE(folderContents(dir->path()), contentsBefore);
+    QCOMPARE(Fixtures::fileBytes(newPath), targetBefore);
+
+    // The next conversion to that name goes through.
+    FakeUi again;
+    again.names = {newPath};
+    again.overwrite = {MsgAnswer::Yes};
+    QVERIFY(c.Convert(*old, oldPath, "A", "B", again));
+    auto db = Database::open(newPath);
+    QCOMPARE(count(*db, "SELECT count(*) FROM Vokabular"), 400);
+}
+
+// A folder that does not take new files: the message says so, names the folder and nothing else
+// follows. The superuser may write anywhere a permission bit forbids, but not into /sys.
+void TestConverter::unwritableFolder() {
+    QString folder = path("locked");
+    if (::geteuid() == 0) {
+        folder = QStringLiteral("/sys");
+        const QByteArray probe = QFile::encodeName(folder + "/lxb-probe");
+        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const int err = errno;
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.constData());
+        }
+        if (fd >= 0 || (err != EACCES && err != EROFS && err != EPERM))
+            QSKIP("no folder here refuses new files to the superuser");
+    } else {
+        QVERIFY(QDir().mkdir(folder));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ScriptedHost h;
+    h.messageAnswers = {MsgAnswer::Ok};
+    const QString oldPath = path("Vok.mdb");
+    Fixtures::createOld(oldPath, OldFormat{}, numberedEntries(2));
+    auto old = openOld(oldPath);
+    FakeUi ui;
+    ui.names = {folder + "/Vok.lxb"};
+    CConverter c;
+    QVERIFY(!c.Convert(*old, oldPath, "A", "B", ui));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(ui.asked.isEmpty());
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(h.messages[0].text, dbtest::errorBox("The folder '" + folder + "' cannot be written."));
+    LXB_VERIFY_HOST(h);
+    QVERIFY(!QFileInfo::exists(folder + "/Vok.lxb"));
+}
+
+// A conversion killed at any step leaves nothing under the chosen name (or the file the user
+// agreed to replace, byte for byte) and nothing the program would open; the next conversion to
+// that name clears what the killed one left.
+void TestConverter::killedConversion_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("schema written") << "created" << 0 << false;
+    QTest::newRow("first entry") << "entry" << 1 << true;
+    QTest::newRow("half way") << "entry" << 150 << false;
+    QTest::newRow("half way, agreed overwrite") << "entry" << 150 << true;
+    QTest::newRow("complete, before the move") << "move" << 0 << false;
+    QTest::newRow("complete, before the move, agreed overwrite") << "move" << 0 << true;
+}
+
+void TestConverter::killedConversion() {
+    QFETCH(QString, step);
+    QFETCH(int, entries);
+    QFETCH(bool, existing);
+    const QString oldPath = path("Vok.mdb");
+    Fixtures::createOld(oldPath, OldFormat{}, numberedEntries(300));
+    const QString newPath = path("Vok.lxb");
+    if (existing)
+        Fixtures::createCurrent(newPath, "Old", "Target");
+    const QByteArray targetBefore = Fixtures::fileBytes(newPath);
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(LXB_CONVERT_CRASH_CHILD), {oldPath, newPath, step, QString::number(entries)});
+    QVERIFY(child.waitForStarted());
+    QByteArray out;
+    while (!out.contains('\n') && child.state() == QProcess::Running)
+        if (child.waitForReadyRead(60000))
+            out += child.readAllStandardOutput();
+    QCOMPARE(out.trimmed(), QByteArray("reached"));
+    child.kill(); // SIGKILL
+    QVERIFY(child.waitForFinished());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    QCOMPARE(Fixtures::fileBytes(newPath), targetBefore);
+    QCOMPARE(QFileInfo::exists(newPath), existing);
+    for (const QString& name : folderContents(dir->path())) {
+        if (name == "Vok.mdb" || name == "Vok.lxb")
+            continue;
+        QVERIFY2(name.startsWith('.') && !name.endsWith(".lxb", Qt::CaseInsensitive), qPrintable(name));
+    }
+
+    ScriptedHost h;
+    auto old = openOld(oldPath);
+    FakeUi ui;
+    ui.names = {newPath};
+    ui.overwrite = {MsgAnswer::Yes};
+    CConverter c;
+    QVERIFY(c.Convert(*old, oldPath, "A", "B", ui));
+    LXB_VERIFY_HOST(h);
+    QCOMPARE(folderContents(dir->path()), (QStringList{"Vok.lxb", "Vok.mdb"}));
+    auto db = Database::open(newPath);
+    QCOMPARE(count(*db, "SELECT count(*) FROM Vokabular"), 300);
+    QCOMPARE(db->getProperty("Vokabular", "Languages").value_or("?"), QString("Lang1=A@Lang2=B"));
 }
 
 LXB_REGISTER_TEST(TestConverter);

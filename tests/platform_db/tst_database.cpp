@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <cerrno>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -388,6 +389,72 @@ private slots:
             QVERIFY(!QFileInfo::exists(path + QLatin1String(suffix)));
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("gone.lxb.bak"))));
         QVERIFY(Database::removeFileWithCompanions(path)); // nothing left to remove
+    }
+
+    // The working file of a command replaces a file in one step. A journal left beside the
+    // replaced file (here a hot one, as a crash in the middle of a transaction leaves it) goes
+    // too: the engine would otherwise roll its pages back into the file moved in.
+    void moveIntoPlaceReplacesFileAndCompanions() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target.lxb"));
+        {
+            TestDb crashed(2000);
+            crashed.db->exec(QStringLiteral("PRAGMA cache_size = 1")); // changed pages reach the file
+            Transaction t(*crashed.db);
+            crashed.db->exec(QStringLiteral("UPDATE Wort SET Text = 'changed'"));
+            QVERIFY(QFile::copy(crashed.path, target));
+            QVERIFY(
+                QFile::copy(crashed.path + QStringLiteral("-journal"), target + QStringLiteral("-journal")));
+        }
+        writeAll(target + QStringLiteral("-wal"), "stale");
+        writeAll(target + QStringLiteral("-shm"), "stale");
+        TestDb moved(5);
+        moved.db->close();
+        const QByteArray bytes = readAll(moved.path);
+
+        Database::moveIntoPlace(moved.path, target);
+        QVERIFY(!QFileInfo::exists(moved.path));
+        QCOMPARE(readAll(target), bytes);
+        {
+            auto db = Database::open(target);
+            QCOMPARE(db->scalar(QStringLiteral("SELECT group_concat(Text) FROM Wort")).toString(),
+                     QStringLiteral("w1,w2,w3,w4,w5"));
+            QCOMPARE(db->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        }
+        for (const char* suffix : {"-journal", "-wal", "-shm"})
+            QVERIFY(!QFileInfo::exists(target + QLatin1String(suffix)));
+    }
+
+    // Why a new file could not be made, as the user can act on it: a folder that refuses new
+    // files is named as the folder.
+    void createFailureMessages_data() {
+        QTest::addColumn<int>("err");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("description");
+        const QString folder = QStringLiteral("The folder '/data/words' cannot be written.");
+        QTest::newRow("no permission") << EACCES << EngineError::CannotOpen << folder;
+        QTest::newRow("not permitted") << EPERM << EngineError::CannotOpen << folder;
+        QTest::newRow("read-only file system") << EROFS << EngineError::CannotOpen << folder;
+        QTest::newRow("disk full") << ENOSPC << EngineError::DiskFull << "Not enough space on disk.";
+        QTest::newRow("quota") << EDQUOT << EngineError::DiskFull << "Not enough space on disk.";
+        QTest::newRow("exists") << EEXIST << EngineError::AlreadyExists
+                                << "The file '/data/words/new.lxb' already exists.";
+        QTest::newRow("folder missing")
+            << ENOENT << EngineError::InvalidPath << "'/data/words/new.lxb' is not a valid path.";
+        QTest::newRow("a folder of that name")
+            << EISDIR << EngineError::CannotOpen << "The file '/data/words/new.lxb' could not be replaced.";
+        QTest::newRow("other")
+            << EIO << EngineError::CannotOpen
+            << "The file '/data/words/new.lxb' cannot be opened. It is in use, or you need "
+               "permission to read it.";
+    }
+    void createFailureMessages() {
+        QFETCH(int, err);
+        QFETCH(int, number);
+        QFETCH(QString, description);
+        const LxbError e = EngineError::fromCreateFailure(err, QStringLiteral("/data/words/new.lxb"));
+        QCOMPARE(e.number, number);
+        QCOMPARE(e.description, description);
     }
 
     // Using a closed database is an error, never a crash.

@@ -5,6 +5,7 @@
 #include "database/DBHandler.h"
 #include "fixtures/Fixtures.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "shell/ConversionDialogs.h"
 #include "shell/Forms.h"
 #include "shell/Global.h"
@@ -14,6 +15,7 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 namespace {
 
@@ -231,6 +233,11 @@ void TestConversion::germanTexts() {
     QCOMPARE(h.fileRequests[0].filter, QStringLiteral("LXB-Dateien (*.lxb);;Alle Dateien (*)"));
     QCOMPARE(h.messages[0].text, "Datei " + existing + " existiert bereits. Datei überschreiben?");
     QCOMPARE(Forms::progress()->windowTitle(), QStringLiteral("Datei wird konvertiert ..."));
+    // The engine's texts of a new file that cannot be made or moved into place.
+    QCOMPARE(EngineError::fromCreateFailure(EACCES, path("x.lxb")).description,
+             "In den Ordner '" + dir->path() + "' kann nicht geschrieben werden.");
+    QCOMPARE(EngineError::fromCreateFailure(EISDIR, path("x.lxb")).description,
+             "Die Datei '" + path("x.lxb") + "' konnte nicht ersetzt werden.");
 }
 
 LXB_REGISTER_TEST(TestConversion);

@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace EngineError;
 
@@ -480,13 +484,13 @@ std::unique_ptr<Database> Database::create(const QString& path) {
     if (!dir.isDir())
         throw invalidPath(abs);
     {
-        // NewOnly refuses an existing file atomically, so a file that appears meanwhile is not touched.
-        QFile f(abs);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(abs))
-                throw alreadyExists(abs);
-            throw cannotOpen(abs);
-        }
+        // O_EXCL refuses an existing file atomically, so a file that appears meanwhile is not
+        // touched; errno tells a folder that cannot be written from other failures.
+        const int fd =
+            ::open(QFile::encodeName(abs).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            throw fromCreateFailure(errno, abs);
+        ::close(fd);
     }
     std::unique_ptr<Database> result(new Database());
     Impl& d = *result->d;
@@ -516,6 +520,37 @@ bool Database::removeFileWithCompanions(const QString& path) {
             ok = QFile::remove(f) && ok;
     }
     return ok;
+}
+
+namespace {
+// Flushes a file or a folder (the entry of a renamed file) to the disk.
+bool syncPath(const QString& path, int flags) {
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+} // namespace
+
+void Database::moveIntoPlace(const QString& from, const QString& to) {
+    const QString src = QFileInfo(from).absoluteFilePath();
+    const QString dst = QFileInfo(to).absoluteFilePath();
+    if (!syncPath(src, O_RDONLY))
+        throw LxbError(DiskIo, QCoreApplication::translate("EngineErrors", "Disk or network error while "
+                                                                           "accessing '%1'.")
+                                   .arg(src));
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString f = dst + QLatin1String(suffix);
+        if ((QFileInfo::exists(f) || QFileInfo(f).isSymLink()) && !QFile::remove(f))
+            throw notReplaced(dst);
+    }
+    if (::rename(QFile::encodeName(src).constData(), QFile::encodeName(dst).constData()) != 0)
+        throw fromCreateFailure(errno, dst);
+    // The rename itself is durable only once the folder is; a failure here loses nothing that a
+    // message could save, so it is not reported.
+    syncPath(QFileInfo(dst).absolutePath(), O_RDONLY | O_DIRECTORY);
 }
 
 void Database::close() {

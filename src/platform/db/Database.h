@@ -52,10 +52,16 @@ public:
     static std::unique_ptr<Database> open(const QString& path, bool readOnly = false,
                                           const std::function<void(Database&)>& check = {});
     // Creates a new, empty database file; refuses any existing path (3204) and leaves it untouched.
-    // Missing folder -> 3044, no permission -> 3051. The file holds no bytes until the first write.
+    // Missing folder -> 3044, a folder that cannot be written -> 3051 naming the folder. The file holds no
+    // bytes until the first write.
     static std::unique_ptr<Database> create(const QString& path);
     // Deletes a file and its -journal, -wal and -shm companions; true when none of them is left.
     static bool removeFileWithCompanions(const QString& path);
+    // Moves the closed database file `from` to `to` in one step (same folder), replacing a file
+    // there; until then `to` stays as it was. `from` is synced first, and the -journal, -wal and
+    // -shm companions of `to` are removed, since the engine would roll a leftover journal back
+    // into the moved file. Folder not writable, disk full, a folder at `to` -> LxbError.
+    static void moveIntoPlace(const QString& from, const QString& to);
 
     ~Database(); // closes
     Database(const Database&) = delete;

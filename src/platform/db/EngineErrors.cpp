@@ -1,7 +1,9 @@
 #include "EngineErrors.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace EngineError {
@@ -63,6 +65,35 @@ LxbError alreadyExists(const QString& path) {
 }
 LxbError invalidPath(const QString& path) {
     return {InvalidPath, tr("'%1' is not a valid path.").arg(path)};
+}
+LxbError diskFull() {
+    return {DiskFull, tr("Not enough space on disk.")};
+}
+LxbError folderNotWritable(const QString& folder) {
+    return {CannotOpen, tr("The folder '%1' cannot be written.").arg(folder)};
+}
+LxbError notReplaced(const QString& path) {
+    return {CannotOpen, tr("The file '%1' could not be replaced.").arg(path)};
+}
+LxbError fromCreateFailure(int err, const QString& path) {
+    switch (err) {
+    case EEXIST:
+        return alreadyExists(path);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return folderNotWritable(QFileInfo(path).absolutePath());
+    case ENOSPC:
+    case EDQUOT:
+        return diskFull();
+    case ENOENT:
+    case ENOTDIR:
+        return invalidPath(path);
+    case EISDIR:
+        return notReplaced(path);
+    default:
+        return cannotOpen(path);
+    }
 }
 LxbError fieldTooLong(const QString& field) {
     return {FieldTooLong, tr("The text is too long: the field '%1' is too small to accept the amount of data "
@@ -153,7 +184,7 @@ LxbError fromSqlite(sqlite3* db, int rc, const QString& path) {
     case SQLITE_READONLY:
         return readOnly();
     case SQLITE_FULL:
-        return {DiskFull, tr("Not enough space on disk.")};
+        return diskFull();
     case SQLITE_IOERR:
         return {DiskIo, tr("Disk or network error while accessing '%1'.").arg(file)};
     case SQLITE_CORRUPT:

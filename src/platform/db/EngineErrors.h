@@ -53,6 +53,9 @@ LxbError notADatabase(const QString& path);
 LxbError cannotOpen(const QString& path);
 LxbError alreadyExists(const QString& path);
 LxbError invalidPath(const QString& path);
+LxbError diskFull();
+LxbError folderNotWritable(const QString& folder);
+LxbError notReplaced(const QString& path);
 LxbError fieldTooLong(const QString& field);
 LxbError zeroLength(const QString& field);
 LxbError requiredValue(const QString& field);
@@ -71,6 +74,10 @@ LxbError counterFull(const QString& table);
 // A failure of the file itself (read-only, full, I/O, damaged, locked, closed, a counter at its end)
 // rather than of one row's values: it ends a command that writes many rows, with one message.
 bool isFileFailure(const LxbError& e);
+
+// Maps the errno of a failed creation of the file `path` (or of a move to it): a folder that
+// refuses the new name is named as the folder, not as the file that could not be made.
+LxbError fromCreateFailure(int err, const QString& path);
 
 // Maps the connection's last error (result code rc) to an LxbError; path names the file in
 // file-level errors. A CHECK failure on a named constraint names the field.
