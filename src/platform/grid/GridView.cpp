@@ -26,7 +26,10 @@ void GridView::scrollRowToTop(int row) {
         vs->setValue(shownAbove);
         return;
     }
+    QScrollBar* hs = horizontalScrollBar();
+    const int h = hs->value();
     scrollTo(model()->index(row, 0), PositionAtTop);
+    hs->setValue(h);
 }
 
 void GridView::updateGeometries() {
