@@ -81,6 +81,14 @@ ListEnabling enabling(const ListState& s) {
     e.apply = s.pending >= 1;
     e.references = s.previousRow > 0;
     e.findAndSort = s.listeNichtLeer;
+    // Without a database nothing can be added, stored or related.
+    e.newRow = s.databaseOpen;
+    if (!s.databaseOpen) {
+        e.del = false;
+        e.apply = false;
+        e.references = false;
+        e.findAndSort = false;
+    }
     return e;
 }
 

@@ -40,9 +40,11 @@ struct ListState {
     int pending = 0;             // changed + deleted + added rows not yet applied
     int previousRow = 0;         // the marked row, 0 for none
     bool listeNichtLeer = false; // the main window's flag: the list holds a search result
+    bool databaseOpen = true;    // a database is open (the main window's DBName is not empty)
 };
 
 struct ListEnabling {
+    bool newRow = false;      // New Row button and menu entry
     bool del = false;         // Delete button and menu entry
     bool apply = false;       // Apply button and Save entry
     bool references = false;  // References entry

@@ -166,6 +166,8 @@ Liste::Liste() {
     connect(MSFlexGrid1, &FlexGrid::MouseUp, this, &Liste::MSFlexGrid1_MouseUp);
     connect(MSFlexGrid1, &FlexGrid::Click, this, &Liste::MSFlexGrid1_Click);
     connect(MSFlexGrid1, &FlexGrid::GotFocus, this, &Liste::MSFlexGrid1_GotFocus);
+    // The paste mark belongs to the next character typed on the grid: leaving the grid ends it.
+    connect(MSFlexGrid1, &FlexGrid::LostFocus, this, [this] { bPaste = false; });
     connect(MSFlexGrid1, &FlexGrid::KeyDown, this, &Liste::MSFlexGrid1_KeyDown);
     connect(MSFlexGrid1, &FlexGrid::KeyPress, this, &Liste::MSFlexGrid1_KeyPress);
     connect(MSFlexGrid1, &FlexGrid::KeyUp, this, &Liste::MSFlexGrid1_KeyUp);
@@ -189,6 +191,10 @@ Liste::Liste() {
 
     // The list exists maximised from the start, so that its first layout runs at load.
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+Liste::~Liste() {
+    disconnect(MSFlexGrid1, nullptr, this, nullptr);
 }
 
 void Liste::buildMenus() {
@@ -504,6 +510,7 @@ void Liste::initialisiereListe() {
     MSFlexGrid1->setRows(1);
     SetHeaders();
     AdjustControls();
+    SetzeStatus(); // the caption follows the emptied list at once
 }
 
 // ---- Marker, clearing, enabling, caption
@@ -556,6 +563,7 @@ void Liste::LoescheListe() {
             g.setRows(2);
         if (g.Rows() == 2)
             g.setRowHeight(1, 0);
+        SetzeStatus(); // the caption follows the emptied list at once
     });
 }
 
@@ -568,7 +576,10 @@ void Liste::enableFromState() {
     s.pending = lfd + DelLfd + AddLfd;
     s.previousRow = previousRow;
     s.listeNichtLeer = Forms::form1()->ListeNichtLeer;
+    s.databaseOpen = databaseOpen();
     const ListEnabling e = ListRules::enabling(s);
+    Command3->setEnabled(e.newRow);
+    mnNeueZeile->setEnabled(e.newRow);
     Command4->setEnabled(e.del);
     mnZeileLöschen->setEnabled(e.del);
     Command2->setEnabled(e.apply);
@@ -825,6 +836,8 @@ void Liste::Command5_Click() {
 }
 
 void Liste::Command2_Click() {
+    if (!databaseOpen())
+        return;
     commitOpenEditor();
     clsCursor cursor;
     cursor.SetCursorToBusy(this);
@@ -885,6 +898,10 @@ void Liste::Command2_Click() {
     cursor.RestoreCursor(this);
 }
 
+bool Liste::databaseOpen() const {
+    return !Forms::form1()->DBName.isEmpty();
+}
+
 bool Liste::listHasEntries() const {
     const FlexGrid& g = *MSFlexGrid1;
     return !(g.Rows() < 2 || (g.Rows() == 2 && g.RowHeight(1) == 0));
@@ -901,6 +918,9 @@ void Liste::restartTrainer() {
 }
 
 void Liste::Command3_Click() {
+    // A row added without a database could never be stored.
+    if (!databaseOpen())
+        return;
     commitOpenEditor();
     clsCursor cursor;
     cursor.SetCursorToBusy(this);
@@ -959,6 +979,12 @@ void Liste::Command4_Click() {
     // into it. A recorded range no longer matches the rows moved up.
     discardOpenEditor();
     forgetRange();
+    step([&] {
+        // The marked row loses its marker before rows move up; the marker then goes to the row that
+        // is current after the deletion, and to no other.
+        if (previousRow >= 1 && previousRow < g.Rows())
+            g.setPictureAt(previousRow, 0, QPixmap());
+    });
     step([&] {
         // A changed row stays in Indices; the next Apply's CheckIndices takes it out.
         if (g.TextMatrix(g.Row(), ListCol::ID) != ChangeTracking::NewRowId)

@@ -25,6 +25,8 @@ class Liste : public QMainWindow {
     Q_OBJECT
 public:
     Liste();
+    // The grid's signals must not reach the window while its base class tears its children down.
+    ~Liste() override;
     void Form_Load();
     void SetUserInterfaceProperties();
 
@@ -268,6 +270,8 @@ private:
     void enableFromState();
     // False for the header-only and the cleared list.
     bool listHasEntries() const;
+    // Whether the main window has a database open; without one the list holds nothing to store.
+    bool databaseOpen() const;
     void enableApply();
     void restartTrainer();
 

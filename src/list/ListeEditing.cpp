@@ -7,6 +7,7 @@
 #include "TypingLimit.h"
 #include "frmVokabelEingabe.h"
 #include "platform/Host.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/GridKeys.h"
 #include "selection/LstFkt.h"
@@ -99,7 +100,12 @@ void Liste::MSFlexGrid1_KeyDown(int KeyCode, int Shift) {
     });
 }
 
-void Liste::MSFlexGrid1_KeyUp(int, int) {
+void Liste::MSFlexGrid1_KeyUp(int KeyCode, int) {
+    // A key that went down and up on the grid without typing there (a navigation key, or a shortcut
+    // such as Ctrl+F or Ctrl+P) ends the paste mark; the modifier keys themselves do not.
+    if (KeyCode != 0 && KeyCode != VK::Control && KeyCode != VK::Shift && KeyCode != VK::Menu &&
+        KeyCode != VK::Capital)
+        bPaste = false;
     guarded(HandlerMode::Leave, [&] { SetMehrfachParameter(); });
 }
 
@@ -366,10 +372,11 @@ void Liste::initialisiereAusdruckDialog() {
 void Liste::MoveAusdruckDialog() {
     try {
         const FlexGrid& g = *MSFlexGrid1;
-        // Left at the cell, top at the row above it (the header for row 1), in screen coordinates.
+        // Left at the cell, top at the row above it (the header for row 1), in screen coordinates;
+        // over a bottom row it is moved up so that it stays on the screen.
         const QRect above = g.cellRect(std::max(0, g.Row() - 1), g.Col());
         frmVokabelEingabe* d = Forms::vokabelEingabe();
-        d->move(g.mapToGlobal(above.topLeft()));
+        ScreenPlacement::moveOnScreen(d, g.mapToGlobal(above.topLeft()));
         d->zeigeModal();
     } catch (...) {
         handleError(HandlerMode::Raise);

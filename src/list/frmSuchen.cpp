@@ -5,6 +5,7 @@
 #include "Liste.h"
 #include "platform/ActivationService.h"
 #include "platform/Host.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/Form1.h"
 #include "shell/Global.h"
@@ -86,7 +87,8 @@ void frmSuchen::Laden() {
         // The right edges meet; the bottom edge meets the bottom of the list's Apply button.
         const QRect lg = l->geometry();
         const int applyBottom = l->Command2->mapTo(l, QPoint(0, 0)).y() + l->Command2->height();
-        move(lg.x() + lg.width() - width(), lg.y() + applyBottom - height());
+        ScreenPlacement::moveOnScreen(this,
+                                      QPoint(lg.x() + lg.width() - width(), lg.y() + applyBottom - height()));
         l->MSFlexGrid1->setCol(Option1->isChecked() ? l->txtSpanisch : l->txtDeutsch);
         l->SortByAll();
     }

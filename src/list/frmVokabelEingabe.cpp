@@ -6,6 +6,7 @@
 #include "Liste.h"
 #include "platform/ActivationService.h"
 #include "platform/Host.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "selection/LstFkt.h"
 #include "shell/ErrorHandling.h"
@@ -244,7 +245,8 @@ bool frmVokabelEingabe::runAusdruckForm(const Synonym& preset, Synonym& result) 
     a->txtMain->setText(preset.main);
     a->txtSuffix->setText(preset.suffix);
     a->txtComment->setText(preset.kommentar);
-    a->move(pos().x(), pos().y() + lstSynonyme->mapTo(this, QPoint(0, 0)).y());
+    ScreenPlacement::moveOnScreen(a,
+                                  QPoint(pos().x(), pos().y() + lstSynonyme->mapTo(this, QPoint(0, 0)).y()));
     a->zeigeModal();
     if (!a->valid)
         return false;

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "ErrorHandling.h"
+#include "FileCommands.h"
 #include "FontHelp.h"
 #include "Global.h"
 #include "Help.h"
@@ -17,6 +18,7 @@
 #include "list/Liste.h"
 #include "platform/ActivationService.h"
 #include "platform/Host.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/Settings.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
@@ -289,15 +291,20 @@ void Form1::SetzeAnzeigen() {
 }
 
 void Form1::ConditionToUI(bool GetProperties) {
+    bool cleared = false;
     if (DBName.isEmpty()) {
         if (bLoading)
             return;
         Forms::liste()->LoescheListe();
         ListeNichtLeer = false;
+        // Changes without a database could never be stored.
+        FileCommands::dropPendingChanges();
+        cleared = true;
     }
     if (DBChanged || (DBEmpty && !ListeNichtLeer)) {
         Forms::liste()->LoescheListe();
         ListeNichtLeer = false;
+        cleared = true;
     }
     GreyOut();
     if (!DBName.isEmpty()) {
@@ -307,6 +314,9 @@ void Form1::ConditionToUI(bool GetProperties) {
     }
     SetzeAnzeigen();
     DBChanged = false;
+    // The emptied list's commands follow at once, also while it is shown behind this window.
+    if (cleared)
+        Forms::liste()->ConditionToUI();
 }
 
 // ---- Start-up
@@ -585,7 +595,7 @@ void ShowMainWindowAtStartUp() {
     if (f && Forms::loaded<Form1>() == f.data()) {
         // First shown in the middle of the screen, where the start-up window stood.
         const QRect area = host().screenWorkArea();
-        f->move(area.center() - f->rect().center());
+        ScreenPlacement::moveOnScreen(f, area.center() - f->rect().center());
         f->show();
     }
 }

@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "Global.h"
 #include "platform/Host.h"
+#include "platform/ScreenPlacement.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -193,7 +194,7 @@ bool StartProgram() {
     }
     s->adjustSize();
     const QRect area = host().screenWorkArea();
-    s->move(area.center() - QPoint(s->width() / 2, s->height() / 2));
+    ScreenPlacement::moveOnScreen(s, area.center() - QPoint(s->width() / 2, s->height() / 2));
     s->show();
     s->raise();
     s->activateWindow();

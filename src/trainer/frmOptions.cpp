@@ -1,6 +1,8 @@
 #include "frmOptions.h"
 
 #include "list/Liste.h"
+#include "platform/Host.h"
+#include "platform/ScreenPlacement.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Global.h"
 
@@ -10,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -112,10 +113,9 @@ frmOptions::frmOptions() : QDialog(nullptr) {
 void frmOptions::Form_Load() {
     guarded(HandlerMode::Continue, [&] {
         adjustSize();
-        if (const QScreen* s = screen()) {
-            const QRect a = s->availableGeometry();
-            move(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 2);
-        }
+        const QRect a = host().screenWorkArea();
+        ScreenPlacement::moveOnScreen(
+            this, QPoint(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 2));
     });
     guarded(HandlerMode::Continue, [&] { SetListColVisibility(); });
     guarded(HandlerMode::Continue, [&] { SetUserInterfaceProperties(); });

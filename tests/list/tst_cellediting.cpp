@@ -382,6 +382,20 @@ private slots:
         QTest::newRow("Shift before Ctrl is no mark") << "shifted"
                                                       << " pasted"
                                                       << "";
+        // A key that types nothing on the grid, or the focus leaving it, ends the mark: the next
+        // character is typed, not replaced by the clipboard.
+        QTest::newRow("Ctrl+F, then x") << "find"
+                                        << " pasted"
+                                        << "x";
+        QTest::newRow("Ctrl+P, then x") << "print"
+                                        << " pasted"
+                                        << "x";
+        QTest::newRow("Ctrl alone, Down, then x") << "down"
+                                                  << " pasted"
+                                                  << "x";
+        QTest::newRow("Ctrl alone, focus away and back, then x") << "focus"
+                                                                 << " pasted"
+                                                                 << "x";
     }
     void pasteMark() {
         QFETCH(QString, how);
@@ -400,8 +414,33 @@ private slots:
             QTest::keyClick(keys, Qt::Key_Control);
             QVERIFY(l->bPaste);
             QTest::keyClick(keys, Qt::Key_A);
-        } else {
+        } else if (how == QLatin1String("shifted")) {
             QTest::keyClick(keys, Qt::Key_V, Qt::ShiftModifier | Qt::ControlModifier);
+        } else {
+            if (how == QLatin1String("find")) {
+                h->dialogScripts = {[](QDialog&) { return int(QDialog::Rejected); }};
+                QTest::keyClick(keys, Qt::Key_F, Qt::ControlModifier);
+                QCOMPARE(h->dialogsShown, QStringList{"frmSuchen"});
+            } else if (how == QLatin1String("print")) {
+                h->messageAnswers = {MsgAnswer::No}; // the order of the printout is not confirmed
+                QTest::keyClick(keys, Qt::Key_P, Qt::ControlModifier);
+                QCOMPARE(h->messages.size(), 1);
+            } else {
+                QTest::keyClick(keys, Qt::Key_Control);
+                QVERIFY(l->bPaste);
+                if (how == QLatin1String("down")) {
+                    QTest::keyClick(keys, Qt::Key_Down);
+                } else {
+                    l->Command3->setFocus();
+                    QTRY_VERIFY(l->Command3->hasFocus());
+                    keys->setFocus();
+                    QTRY_VERIFY(keys->hasFocus());
+                }
+            }
+            QVERIFY(!l->bPaste);
+            g.setRow(2);
+            g.setCol(ListCol::Beispielsatz);
+            QTest::keyClick(keys, Qt::Key_X);
         }
         QVERIFY(!l->bPaste);
         verifyOverCell(l, l->txtEdit, 2, ListCol::Beispielsatz);

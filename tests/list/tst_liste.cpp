@@ -5,6 +5,7 @@
 #include "list/frmSuchen.h"
 #include "platform/Settings.h"
 #include "shell/Global.h"
+#include "shell/SprachenEingabe.h"
 #include "shell/ValueLists.h"
 #include "shell/frmSplash.h"
 #include "trainer/frmOptions.h"
@@ -213,6 +214,32 @@ private slots:
         QVERIFY(!l->mnSuchen->isEnabled());
         QVERIFY(!l->WordSort->menuAction()->isEnabled());
         l->mnSuchen->trigger(); // no dialog: the host would fail on it
+        LXB_VERIFY_HOST(h);
+    }
+
+    // At the first start, with no settings, the list shows the two expressions, the word class,
+    // the grammar attributes, the area, the source and the two dates, in this order, and the
+    // Columns menu checks exactly their entries.
+    void firstStartShowsTheDefaultColumns() {
+        ScriptedHost h;
+        QVERIFY(GetAllSettings(AppName, QStringLiteral("List")).isEmpty());
+        Liste* l = openShownList({entry("house", "Haus")});
+        const QTableView* v = l->MSFlexGrid1->view();
+        const QHeaderView* header = v->horizontalHeader();
+        QStringList shown;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int section = header->logicalIndex(visual);
+            if (!header->isSectionHidden(section) && header->sectionSize(section) > 0)
+                shown << v->model()->headerData(section, Qt::Horizontal).toString();
+        }
+        QCOMPARE(shown, (QStringList{"English", "German", "Part of Speech", "Grammar Attributes", "Area",
+                                     "Source", "Creationdate", "Changedate"}));
+        QStringList checked;
+        for (QAction* a : l->mnSpalten->actions())
+            if (a->isChecked())
+                checked << a->text();
+        QCOMPARE(checked, (QStringList{"Part of Speech", "Grammar Attributes", "Area", "Source",
+                                       "Creationdate", "Changedate"}));
         LXB_VERIFY_HOST(h);
     }
 
@@ -516,6 +543,41 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // A row marked by a click, the current row moved by the arrow keys, Delete: one marker only,
+    // on the row that is current after the deletion.
+    void deleteLeavesOneMarker_data() {
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<int>("downs"); // Down (positive) or Up (negative) presses after the click
+        QTest::addColumn<int>("markedAfter");
+        QTest::newRow("marked above the deleted row") << 2 << 2 << 4;
+        QTest::newRow("marked below the deleted row") << 5 << -3 << 2;
+        QTest::newRow("the marked row deleted") << 3 << 0 << 3;
+        QTest::newRow("the last row deleted") << 2 << 3 << 4;
+    }
+    void deleteLeavesOneMarker() {
+        QFETCH(int, marked);
+        QFETCH(int, downs);
+        QFETCH(int, markedAfter);
+        ScriptedHost h;
+        Liste* l = openShownList({entry("one", "eins"), entry("two", "zwei"), entry("three", "drei"),
+                                  entry("four", "vier"), entry("five", "fünf")});
+        FlexGrid& g = *l->MSFlexGrid1;
+        narrowShownColumns(g);
+        // The creation date opens nothing on a click.
+        pressCell(g, marked, ListCol::Eingabedatum);
+        QCOMPARE(markedRows(g), QList<int>{marked});
+        for (int i = 0; i < qAbs(downs); ++i)
+            QTest::keyClick(g.view(), downs > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(g.Row(), marked + downs);
+        QTest::mouseClick(l->Command4, Qt::LeftButton);
+        QCOMPARE(g.Rows(), 5);
+        QCOMPARE(g.Row(), markedAfter);
+        QCOMPARE(markedRows(g), QList<int>{markedAfter});
+        QCOMPARE(l->previousRow, markedAfter);
+        QCOMPARE(l->DelLfd, 1);
+        LXB_VERIFY_HOST(h);
+    }
+
     void missingMarkerFileIsReportedAndRowStillMarked() {
         ScriptedHost h;
         h.messageAnswers = {MsgAnswer::Ok};
@@ -573,6 +635,69 @@ private slots:
         l->LoescheListe();
         QCOMPARE(g.Rows(), 1);
         QCOMPARE(g.TextMatrix(0, 3), QStringLiteral("German"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // The main window's file commands empty the list while it is shown: its caption and its
+    // commands follow at once, not at its next activation. Without a database nothing can be added
+    // or applied, and the next command has no hidden changes to ask about.
+    void fileCommandEmptiesTheShownList_data() {
+        QTest::addColumn<bool>("failedOpen");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("failed open") << true << "Vocab List - 0 entries";
+        QTest::newRow("new database") << false << "Vocab List";
+    }
+    void fileCommandEmptiesTheShownList() {
+        QFETCH(bool, failedOpen);
+        QFETCH(QString, caption);
+        ScriptedHost h;
+        Liste* l = openShownList(sortEntries());
+        QCOMPARE(l->windowTitle(), QStringLiteral("Vocab List - 6 entries"));
+        l->lfd = 1; // a change, dropped when the user agrees
+        Form1* f = Forms::form1();
+        h.messageAnswers = {MsgAnswer::Yes};
+        if (failedOpen) {
+            h.fileAnswers = {dir.filePath(QStringLiteral("no such file.lxb"))};
+            h.messageAnswers.push_back(MsgAnswer::Ok); // the file cannot be opened
+            f->Datei_Open_Click();
+            QCOMPARE(h.messages.size(), 2);
+            QCOMPARE(f->DBName, QString());
+        } else {
+            h.fileAnswers = {dir.filePath(QStringLiteral("new%1.lxb").arg(++fileNo))};
+            h.dialogScripts = {[](QDialog& d) {
+                auto& s = static_cast<SprachenEingabe&>(d);
+                s.Sprache1->setText(QStringLiteral("Latin"));
+                s.Sprache2->setText(QStringLiteral("Greek"));
+                s.OK->click();
+                return s.result();
+            }};
+            f->Menu_Datei_Neu_Click();
+            QVERIFY(!f->DBName.isEmpty());
+        }
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(l->windowTitle(), caption);
+        QCOMPARE(l->lfd + l->DelLfd + l->AddLfd, 0);
+        const bool open = !failedOpen;
+        QCOMPARE(l->Command3->isEnabled(), open);
+        QCOMPARE(l->mnNeueZeile->isEnabled(), open);
+        for (QWidget* w : {static_cast<QWidget*>(l->Command2), static_cast<QWidget*>(l->Command4)})
+            QVERIFY(!w->isEnabled());
+        for (QAction* a : {l->mnSpeichern, l->mnZeileLöschen, l->mnReferenzen, l->mnSuchen})
+            QVERIFY(!a->isEnabled());
+        if (!failedOpen)
+            return;
+
+        // No database: New Row adds nothing, neither by its shortcut nor when called.
+        const int rows = l->MSFlexGrid1->Rows();
+        QTest::keyClick(l->MSFlexGrid1->view(), Qt::Key_N, Qt::ControlModifier);
+        l->Command3_Click();
+        QCOMPARE(l->AddLfd, 0);
+        QCOMPARE(l->MSFlexGrid1->Rows(), rows);
+        QVERIFY(!l->Command2->isEnabled());
+        // The next Open asks nothing: its file dialog is cancelled.
+        h.fileAnswers = {QString()};
+        f->Datei_Open_Click();
+        QCOMPARE(h.messages.size(), 2);
         LXB_VERIFY_HOST(h);
     }
 
@@ -741,6 +866,54 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // ---- Windows placed by the list stay inside the screen's work area
+
+    // The expression dialog opened on the bottom row and the grid search (whose bottom meets the
+    // Apply button's) would reach below a small work area; both are moved up just enough.
+    void placedWindowsStayOnScreen_data() {
+        QTest::addColumn<bool>("search");
+        QTest::newRow("expression dialog on the bottom row") << false;
+        QTest::newRow("grid search") << true;
+    }
+    void placedWindowsStayOnScreen() {
+        QFETCH(bool, search);
+        ScriptedHost h;
+        Liste* l = openShownList(sortEntries(4));
+        FlexGrid& g = *l->MSFlexGrid1;
+        narrowShownColumns(g);
+        const int last = g.Rows() - 1;
+        QVERIFY(g.cellRect(last, ListCol::Spanisch).bottom() < g.height()); // the row is in sight
+        // The area ends 40 pixels below where the window's top would be.
+        const QPoint wanted = search
+                                  ? QPoint(0, l->Command2->mapToGlobal(QPoint(0, l->Command2->height())).y() -
+                                                  Forms::get<frmSuchen>()->height())
+                                  : g.mapToGlobal(g.cellRect(last - 1, ListCol::Spanisch).topLeft());
+        h.workArea = QRect(0, 0, 800, wanted.y() + 40);
+        // Not shown yet, the window is placed with the frame that the shown list has.
+        const QSize frame = l->frameGeometry().size() - l->size();
+        QRect placed;
+        h.dialogScripts = {[&](QDialog& d) {
+            placed = QRect(d.pos(), d.size() + frame);
+            return int(QDialog::Rejected);
+        }};
+        if (search) {
+            l->mnSuchen->trigger();
+        } else {
+            g.setCol(ListCol::Spanisch);
+            pressCell(g, last, ListCol::Spanisch);
+        }
+        LXB_VERIFY_HOST(h);
+        QVERIFY2(h.workArea.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                             .arg(placed.x())
+                                                             .arg(placed.y())
+                                                             .arg(placed.width())
+                                                             .arg(placed.height())));
+        QVERIFY(placed.height() > 40);
+        QCOMPARE(placed.bottom(), h.workArea.bottom()); // moved up no further than needed
+        if (!search)
+            QCOMPARE(placed.x(), wanted.x()); // still at the cell's left
+    }
+
     // ---- The grid search
 
     void gridSearch_data() {
@@ -761,6 +934,11 @@ private slots:
                                     << "Haus";
         QTest::newRow("language 2, article first") << true << "house"
                                                    << "";
+        // Among the last rows, which a grid scrolled to its end shows at the bottom.
+        QTest::newRow("the last row") << false << "zz40"
+                                      << "Zz40";
+        QTest::newRow("a row near the end") << true << "zz3"
+                                            << "Zz30";
     }
     void gridSearch() {
         QFETCH(bool, language2);

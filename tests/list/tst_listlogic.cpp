@@ -198,20 +198,25 @@ private slots:
         QTest::addColumn<int>("pending");
         QTest::addColumn<int>("previousRow");
         QTest::addColumn<bool>("nichtLeer");
-        QTest::addColumn<QList<bool>>("expected"); // delete, apply, references, find+sort
-        QTest::newRow("header only") << 1 << -1 << 0 << 0 << 0 << false
-                                     << QList<bool>{false, false, false, false};
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QList<bool>>("expected"); // new row, delete, apply, references, find+sort
+        QTest::newRow("header only") << 1 << -1 << 0 << 0 << 0 << false << true
+                                     << QList<bool>{true, false, false, false, false};
         QTest::newRow("cleared list, row 1 current")
-            << 2 << 0 << 1 << 0 << 0 << false << QList<bool>{false, false, false, false};
-        QTest::newRow("one entry") << 2 << -1 << 1 << 0 << 0 << true << QList<bool>{true, false, false, true};
+            << 2 << 0 << 1 << 0 << 0 << false << true << QList<bool>{true, false, false, false, false};
+        QTest::newRow("one entry") << 2 << -1 << 1 << 0 << 0 << true << true
+                                   << QList<bool>{true, true, false, false, true};
         QTest::newRow("header row current")
-            << 5 << -1 << 0 << 0 << 0 << true << QList<bool>{false, false, false, true};
+            << 5 << -1 << 0 << 0 << 0 << true << true << QList<bool>{true, false, false, false, true};
         QTest::newRow("marked, pending")
-            << 5 << -1 << 3 << 1 << 3 << true << QList<bool>{true, true, true, true};
-        QTest::newRow("pending over 32767")
-            << 40000 << -1 << 39999 << 40000 << 39999 << true << QList<bool>{true, true, true, true};
+            << 5 << -1 << 3 << 1 << 3 << true << true << QList<bool>{true, true, true, true, true};
+        QTest::newRow("pending over 32767") << 40000 << -1 << 39999 << 40000 << 39999 << true << true
+                                            << QList<bool>{true, true, true, true, true};
         QTest::newRow("filled list, flag off")
-            << 4 << -1 << 2 << 0 << 2 << false << QList<bool>{true, false, true, false};
+            << 4 << -1 << 2 << 0 << 2 << false << true << QList<bool>{true, true, false, true, false};
+        // Without a database nothing can be added, deleted, applied or related, whatever is left.
+        QTest::newRow("no database") << 4 << -1 << 2 << 1 << 2 << true << false
+                                     << QList<bool>{false, false, false, false, false};
     }
     void enabling() {
         QFETCH(int, rows);
@@ -220,10 +225,11 @@ private slots:
         QFETCH(int, pending);
         QFETCH(int, previousRow);
         QFETCH(bool, nichtLeer);
+        QFETCH(bool, open);
         QFETCH(QList<bool>, expected);
         const ListEnabling e =
-            ListRules::enabling({rows, row1Height, currentRow, pending, previousRow, nichtLeer});
-        QCOMPARE((QList<bool>{e.del, e.apply, e.references, e.findAndSort}), expected);
+            ListRules::enabling({rows, row1Height, currentRow, pending, previousRow, nichtLeer, open});
+        QCOMPARE((QList<bool>{e.newRow, e.del, e.apply, e.references, e.findAndSort}), expected);
     }
 
     void caption_data() {

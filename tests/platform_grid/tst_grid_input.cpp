@@ -1,6 +1,7 @@
 #include "GridTestSupport.h"
 #include "TestMain.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <functional>
 
@@ -358,6 +359,42 @@ private slots:
         // The header row sits on top of the first shown row; the fixed column left of column 1.
         QCOMPARE(g->cellRect(0, 2).bottom() + 1, g->cellRect(20, 2).top());
         QVERIFY(g->cellRect(20, 0).right() < g->cellRect(20, 1).left());
+    }
+
+    // Any row can be made the top row, also one of the last rows; the empty space below them goes
+    // as the user scrolls back up and never comes back by scrolling.
+    void topRowAmongTheLastRows() {
+        GridWindow w(60, 4);
+        FlexGrid* g = w.grid;
+        QScrollBar* vs = g->view()->verticalScrollBar();
+        const int usualMax = vs->maximum();
+        g->setTopRow(60);
+        QCOMPARE(g->TopRow(), 60);
+        QCOMPARE(g->cellRect(60, 1).top(), g->cellRect(0, 1).bottom() + 1);
+        // Scrolling up by one row: the range ends there now.
+        vs->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(g->TopRow(), 59);
+        vs->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(g->TopRow(), 59);
+        vs->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(g->TopRow(), 59);
+        // Back within the usual range, the usual range holds again.
+        vs->setValue(0);
+        QCOMPARE(vs->maximum(), usualMax);
+        // A relayout (a resize) keeps the top row.
+        g->setTopRow(60);
+        w.window.resize(520, 380);
+        QTRY_COMPARE(w.window.size(), QSize(520, 380));
+        QCOMPARE(g->TopRow(), 60);
+        // Hidden rows do not count: row 60 is the top row still.
+        g->setRowHeight(10, 0);
+        g->setTopRow(60);
+        QCOMPARE(g->TopRow(), 60);
+        // Once rows are removed the grid scrolls as usual again: the last row ends at the bottom.
+        g->setRows(41);
+        vs->triggerAction(QAbstractSlider::SliderToMaximum);
+        QVERIFY(g->TopRow() < 40);
+        QVERIFY(g->cellRect(40, 1).bottom() < g->height());
     }
 
     void scrollIsRaisedByScrollingOnly() {

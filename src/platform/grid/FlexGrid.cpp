@@ -2,6 +2,7 @@
 
 #include "GridDelegate.h"
 #include "GridModel.h"
+#include "GridView.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -37,7 +38,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
     m_store.setRows(2);
     m_model = new GridModel(m_store, this);
 
-    m_view = new QTableView(this);
+    m_view = new GridView(this);
     m_marker = new MarkerHeader(this);
     m_view->setVerticalHeader(m_marker);
     m_view->setModel(m_model);
@@ -457,10 +458,7 @@ void FlexGrid::setTopRow(int r) {
     if (mr >= count)
         return;
     m_view->doItemsLayout(); // scroll ranges must know the rows of a fill that has just ended
-    QScrollBar* hs = m_view->horizontalScrollBar();
-    const int h = hs->value();
-    m_view->scrollTo(m_model->index(mr, 0), QAbstractItemView::PositionAtTop);
-    hs->setValue(h);
+    m_view->scrollRowToTop(mr);
 }
 
 void FlexGrid::ensureVisible(int r, int c) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GridStore.h"
+#include "GridView.h"
 
 #include <QPixmap>
 #include <QString>
@@ -38,7 +39,8 @@ class QTableView;
 //   handler raises no second LeaveCell.
 // - SelChange after the current cell or the selection changed.
 // - GotFocus when the grid gains the keyboard focus, except when a popup menu closes, when the
-//   application comes back from another application, and while input is disabled.
+//   application comes back from another application, and while input is disabled. LostFocus
+//   whenever it loses the focus (to another widget, window, popup or application).
 // - KeyDown(keyCode, shift) / KeyPress(keyAscii) / KeyUp(keyCode, shift) with the old key codes (see
 //   GridKeys.h). Tab and Shift+Tab stay in the grid: they raise KeyDown 9 and KeyPress 9 and move
 //   nothing. The grid moves the current cell itself on the arrow keys, Home/End (Ctrl: first/last
@@ -133,7 +135,8 @@ public:
     int ColSel() const { return m_colSel; }
     void setColSel(int c);
     bool isSelected(int r, int c) const;
-    // The first data row shown at the top. Setting it scrolls (as far as the rows allow).
+    // The first data row shown at the top. Setting it scrolls that row to the top, also one of the
+    // last rows: the grid then shows empty space below its last row until it is scrolled back up.
     int TopRow() const;
     void setTopRow(int r);
 
@@ -186,6 +189,7 @@ signals:
     void LeaveCell();
     void SelChange();
     void GotFocus();
+    void LostFocus();
     void KeyDown(int keyCode, int shift);
     void KeyPress(int keyAscii);
     void KeyUp(int keyCode, int shift);
@@ -239,7 +243,7 @@ private:
 
     GridStore m_store;
     GridModel* m_model = nullptr;
-    QTableView* m_view = nullptr;
+    GridView* m_view = nullptr;
     QHeaderView* m_marker = nullptr;
     QWidget* m_cellsVp = nullptr; // the viewports whose mouse events the grid takes
     QWidget* m_headerVp = nullptr;

@@ -58,6 +58,7 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* e) {
         }
         case QEvent::FocusOut:
             m_view->viewport()->update();
+            emit LostFocus();
             return true;
         default:
             return false;

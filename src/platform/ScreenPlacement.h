@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// Where a window of ours that the program places itself may go: inside the screen's work area.
+namespace ScreenPlacement {
+
+// wanted moved, never resized, by as little as it takes to lie inside available. A rectangle wider
+// or taller than available is aligned with available's left or top edge, so that its title bar
+// and its first controls stay reachable. An empty available leaves wanted as it is.
+QRect keepOnScreen(const QRect& wanted, const QRect& available);
+
+// Moves the top-level window w so that its frame's top-left corner is at topLeft, or as near to it
+// as the work area of the host's screen allows with the whole window, frame included, inside it.
+// Before a window is first shown its frame is not known yet; the frame of another shown window of
+// ours stands in for it.
+void moveOnScreen(QWidget* w, const QPoint& topLeft);
+
+} // namespace ScreenPlacement
