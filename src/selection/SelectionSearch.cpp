@@ -222,7 +222,6 @@ void syncWithList(int rows) {
     Form1* f = Forms::form1();
     FlexGrid& g = *l->MSFlexGrid1;
     auto step = [](auto&& fn) { guarded(HandlerMode::Continue, fn); };
-    step([&] { l->SetzeStatus(); });
     step([&] {
         l->lfd = 0;
         l->previousRow = 0;
@@ -237,6 +236,8 @@ void syncWithList(int rows) {
         }
     });
     step([&] { f->GreyOut(); });
+    // The list's enabling and caption, also while it is shown behind the selection window.
+    step([&] { l->ConditionToUI(); });
 }
 
 // Empties the list after a failure that came after it was cleared.

@@ -10,6 +10,7 @@
 #include "list/ListLogic.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
@@ -418,6 +419,46 @@ private slots:
         QCOMPARE(before->RecordCount(), 2);
         QVERIFY(!Forms::progress()->isVisible());
         LXB_VERIFY_HOST(h);
+    }
+
+    // The list shown behind the selection window: its commands follow the rows a search leaves at
+    // once, not only when the list is next activated. Find and Sort need rows, Delete a current
+    // row, Apply pending changes (given up before the search).
+    void listCommandsFollowTheSearch_data() {
+        QTest::addColumn<bool>("listedBefore");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("entries found into an empty list") << false << "[ab]" << true;
+        QTest::newRow("entries found into a filled list") << true << "a" << true;
+        QTest::newRow("nothing found") << true << "zzz" << false;
+    }
+    void listCommandsFollowTheSearch() {
+        QFETCH(bool, listedBefore);
+        QFETCH(QString, pattern);
+        QFETCH(bool, found);
+        ScriptedHost h;
+        Form2* f2 = listedBefore ? openListed() : env.open({make("a"), make("b")});
+        QVERIFY(f2);
+        Liste* l = Forms::liste();
+        l->lfd = 1;
+        l->ConditionToUI(); // as the list's activation leaves it
+        QVERIFY(l->Command2->isEnabled());
+        QCOMPARE(l->mnSuchen->isEnabled(), listedBefore);
+
+        f2->Lang1Main->setText(pattern);
+        h.messageAnswers = {MsgAnswer::Yes}; // give up the change
+        if (!found)
+            h.messageAnswers.push_back(MsgAnswer::Ok);
+        f2->Command4_Click();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(listedIds().isEmpty(), !found);
+        QCOMPARE(l->mnSuchen->isEnabled(), found);
+        QCOMPARE(l->WordSort->menuAction()->isEnabled(), found);
+        QCOMPARE(l->Command4->isEnabled(), found);
+        QCOMPARE(l->mnZeileLöschen->isEnabled(), found);
+        QVERIFY(!l->Command2->isEnabled());
+        QVERIFY(!l->mnSpeichern->isEnabled());
+        QVERIFY(!l->mnReferenzen->isEnabled());
     }
 
     // Unsaved list changes: No keeps everything and shows the list; Yes gives them up and searches.
