@@ -473,8 +473,11 @@ void Liste::SetUserInterfaceProperties() {
 void Liste::SetHeaders() {
     FlexGrid& g = *MSFlexGrid1;
     Form1* f = Forms::form1();
-    g.setTextMatrix(0, txtSpanisch, f->lang1);
-    g.setTextMatrix(0, txtDeutsch, f->lang2);
+    // The language columns carry the open database's languages; without one, the names last read
+    // belong to no file.
+    const bool open = databaseOpen();
+    g.setTextMatrix(0, txtSpanisch, open ? f->lang1 : QString());
+    g.setTextMatrix(0, txtDeutsch, open ? f->lang2 : QString());
     for (int c = txtWortart; c <= txtScore; ++c)
         g.setTextMatrix(0, c, listHeader(c));
 }

@@ -676,6 +676,9 @@ private slots:
         }
         LXB_VERIFY_HOST(h);
         QCOMPARE(l->windowTitle(), caption);
+        // The language columns are headed by the open database's languages, by none without one.
+        QCOMPARE(l->MSFlexGrid1->TextMatrix(0, ListCol::Spanisch), failedOpen ? "" : "Latin");
+        QCOMPARE(l->MSFlexGrid1->TextMatrix(0, ListCol::Deutsch), failedOpen ? "" : "Greek");
         QCOMPARE(l->lfd + l->DelLfd + l->AddLfd, 0);
         const bool open = !failedOpen;
         QCOMPARE(l->Command3->isEnabled(), open);
