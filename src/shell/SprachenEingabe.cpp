@@ -73,6 +73,9 @@ SprachenEingabe::SprachenEingabe() {
     lay->addWidget(Label1);
     lay->addWidget(Frame1);
     lay->addLayout(buttons);
+    // A fixed dialog, as its layout is: resizable, a window manager drew a resize border under
+    // the buttons.
+    lay->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(Sprache1, Sprache2);
     setTabOrder(Sprache2, OK);

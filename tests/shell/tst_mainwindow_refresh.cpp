@@ -301,6 +301,9 @@ private slots:
         QVERIFY2(hint.bottom() < prompt.top(), "the hint shares a line with the prompt");
         QCOMPARE(hint.right(), d->Frame1->geometry().right());
         QVERIFY(prompt.width() >= d->Label1->sizeHint().width());
+        // A fixed dialog: a window manager gives it no resize border below its buttons.
+        QCOMPARE(d->minimumSize(), d->size());
+        QCOMPARE(d->maximumSize(), d->size());
         d->hide();
     }
 
