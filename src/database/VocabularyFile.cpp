@@ -1,5 +1,6 @@
 #include "database/VocabularyFile.h"
 
+#include "database/CConverter.h"
 #include "database/Schema.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
@@ -36,21 +37,6 @@ const TableNeeds kCurrent[] = {
     {"Referenzen", {"von", "nach", "Typ"}, 0, false},
     {"Synonyme", {"ID", "VID", "Sprache", "Prefix", "Main", "Suffix", "Kommentar"}, 1, true},
 };
-
-// The conversion reads the entry table only: its key, the copied fields (the expression fields named
-// after the first release's languages below version 2) and the areas.
-QStringList convertedFields(int version) {
-    const QString side1 = version < 2 ? QStringLiteral("Spanisch_") : QStringLiteral("Lang1_");
-    const QString side2 = version < 2 ? QStringLiteral("Deutsch_") : QStringLiteral("Lang2_");
-    QStringList fields = {"ID", "Quelle", "Eingabedatum", "Aenderungsdatum", "Beispielsatz"};
-    for (const QString& side : {side1, side2})
-        for (const char* part : {"Prefix", "Main", "Suffix", "Kommentar"})
-            fields << side + QLatin1String(part);
-    fields << "Score"
-           << "Wortart"
-           << "Bereich";
-    return fields;
-}
 
 struct Table {
     QStringList columns; // folded, in declared order
@@ -145,7 +131,7 @@ bool currentLayoutSound(Database& db) {
 bool oldLayoutSound(Database& db, int version) {
     const QHash<QString, Table> tables = readLayout(db);
     const auto t = tables.constFind(QStringLiteral("vokabular"));
-    return t != tables.constEnd() && hasFields(*t, convertedFields(version), 0);
+    return t != tables.constEnd() && hasFields(*t, CConverter::oldFieldsRead(version), 0);
 }
 
 // SQLite's check of every page of the file. It leaves out the comparison of indexes with their
