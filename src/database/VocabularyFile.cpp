@@ -134,10 +134,13 @@ bool oldLayoutSound(Database& db, int version) {
     return t != tables.constEnd() && hasFields(*t, CConverter::oldFieldsRead(version), 0);
 }
 
-// SQLite's check of every page of the file. It leaves out the comparison of indexes with their
-// tables, which costs as much again, and here also the values' CHECK constraints (the field
-// lengths): a text too long is no damage, and they would cost a third of the time.
-bool quickCheck(Database& db) {
+// SQLite's check of every page of the file and of every index against its table. The indexes are
+// part of it although that doubles the time: a key that differs in an index alone (one flipped
+// bit) leaves every page well formed, and the clean-up, which looks the links up through that
+// index, would then delete area and attribute texts that entries still use. The values' CHECK
+// constraints (the field lengths) are left out: a text too long is no damage, and they would
+// cost a third of the time.
+bool integrityCheck(Database& db) {
     struct ChecksBack {
         Database& db;
         ~ChecksBack() {
@@ -150,7 +153,7 @@ bool quickCheck(Database& db) {
     };
     db.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
     const ChecksBack back{db};
-    return db.scalar(QStringLiteral("PRAGMA quick_check(1)")).toString() == QLatin1String("ok");
+    return db.scalar(QStringLiteral("PRAGMA integrity_check(1)")).toString() == QLatin1String("ok");
 }
 
 } // namespace
@@ -164,7 +167,7 @@ std::unique_ptr<Database> open(const QString& path) {
 void check(Database& db) {
     bool sound = false;
     try {
-        sound = quickCheck(db);
+        sound = integrityCheck(db);
         if (sound) {
             const std::optional<int> version = formatVersion(db);
             if (version)

@@ -13,7 +13,7 @@ namespace VocabularyFile {
 // Opens the file (see Database::open) and checks it; a file that fails is closed again untouched.
 std::unique_ptr<Database> open(const QString& path);
 
-// Throws 3343 ("... is not a Lexiqo database or is damaged.") when SQLite's quick_check finds
+// Throws 3343 ("... is not a Lexiqo database or is damaged.") when SQLite's integrity_check finds
 // damage, or when the file lacks what the program reads at its format version:
 //  - version 3 and later: the nine tables (not views) with the fields the program reads, the
 //    fields it reads by position at their positions, keys that are the tables' counters, and every

@@ -80,6 +80,8 @@ void build(const QString& kind, const QString& path) {
         Fixtures::hideLastCells(path, "Vokabular", 3);
     else if (kind == "damaged index page")
         Fixtures::hideLastCells(path, "Bereiche_Zwischen_IDV", 2);
+    else if (kind == "index key differs from its table")
+        Fixtures::changeIndexKey(path, "Bereiche_Zwischen_IDV", 12, 13); // the last entry's key
     else if (kind == "table missing")
         alter(path, {"DROP TABLE Referenzen"});
     else if (kind == "view in place of a table")
@@ -131,9 +133,9 @@ private slots:
     void refused_data() {
         QTest::addColumn<QString>("kind");
         for (const char* kind :
-             {"damaged table page", "damaged index page", "table missing", "view in place of a table",
-              "column missing", "link fields swapped", "area key not a counter", "entry ID past 2^31-1",
-              "entry ID 0", "synonym ID past 2^31-1", "stored counter past 2^31-1",
+             {"damaged table page", "damaged index page", "index key differs from its table", "table missing",
+              "view in place of a table", "column missing", "link fields swapped", "area key not a counter",
+              "entry ID past 2^31-1", "entry ID 0", "synonym ID past 2^31-1", "stored counter past 2^31-1",
               "stored counter not a number", "later version, table missing", "old damaged",
               "old without areas", "old without its key", "old v1 named after other languages"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
