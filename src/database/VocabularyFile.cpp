@@ -119,10 +119,11 @@ bool currentLayoutSound(Database& db) {
         if (db.scalar(sql, range).toBool())
             return false;
     }
+    // A stored counter may be 0: SQLite stores that for an insert of no rows into an empty table.
     if (db.hasTable(QStringLiteral("sqlite_sequence")) &&
         db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_sequence WHERE typeof(seq) <> 'integer' "
-                                 "OR seq < ?1 OR seq > ?2"),
-                  range)
+                                 "OR seq < 0 OR seq > ?"),
+                  {EngineError::kMaxCounter})
                 .toLongLong() > 0)
         return false;
     return true;
