@@ -86,8 +86,8 @@ public:
     static std::function<void(Step, int entries, Database* target)>& stepHook();
 
     // The fields of the old entry table that a conversion of a file of version DBVersion reads:
-    // the key, the copied fields under their old names and the areas. Opening an older file asks
-    // for exactly these, so that a file that opens also converts.
+    // the key, the copied fields under their old names and the areas. The open check asks an older
+    // file for exactly these, so that the two cannot drift apart.
     static QStringList oldFieldsRead(int DBVersion);
 
     // The following work on the conversion that Convert is running.
