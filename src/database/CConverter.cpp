@@ -120,6 +120,14 @@ template <class F> void onTarget(F&& write) {
 
 } // namespace
 
+QStringList CConverter::oldFieldsRead(int DBVersion) {
+    QStringList fields{QStringLiteral("ID")};
+    for (const char* field : kScalarFields)
+        fields << oldFieldName(QString::fromLatin1(field), DBVersion);
+    fields << QStringLiteral("Bereich");
+    return fields;
+}
+
 CConverter::CConverter() = default;
 CConverter::~CConverter() = default;
 

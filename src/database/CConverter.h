@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <functional>
@@ -83,6 +84,11 @@ public:
     // working file is complete and closed and is about to be moved (target null).
     enum class Step { Created, EntryWritten, BeforeMove };
     static std::function<void(Step, int entries, Database* target)>& stepHook();
+
+    // The fields of the old entry table that a conversion of a file of version DBVersion reads:
+    // the key, the copied fields under their old names and the areas. The open check asks an older
+    // file for exactly these, so that the two cannot drift apart.
+    static QStringList oldFieldsRead(int DBVersion);
 
     // The following work on the conversion that Convert is running.
 

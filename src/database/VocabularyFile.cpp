@@ -1,5 +1,6 @@
 #include "database/VocabularyFile.h"
 
+#include "database/CConverter.h"
 #include "database/Schema.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
@@ -36,21 +37,6 @@ const TableNeeds kCurrent[] = {
     {"Referenzen", {"von", "nach", "Typ"}, 0, false},
     {"Synonyme", {"ID", "VID", "Sprache", "Prefix", "Main", "Suffix", "Kommentar"}, 1, true},
 };
-
-// The conversion reads the entry table only: its key, the copied fields (the expression fields named
-// after the first release's languages below version 2) and the areas.
-QStringList convertedFields(int version) {
-    const QString side1 = version < 2 ? QStringLiteral("Spanisch_") : QStringLiteral("Lang1_");
-    const QString side2 = version < 2 ? QStringLiteral("Deutsch_") : QStringLiteral("Lang2_");
-    QStringList fields = {"ID", "Quelle", "Eingabedatum", "Aenderungsdatum", "Beispielsatz"};
-    for (const QString& side : {side1, side2})
-        for (const char* part : {"Prefix", "Main", "Suffix", "Kommentar"})
-            fields << side + QLatin1String(part);
-    fields << "Score"
-           << "Wortart"
-           << "Bereich";
-    return fields;
-}
 
 struct Table {
     QStringList columns; // folded, in declared order
@@ -133,10 +119,11 @@ bool currentLayoutSound(Database& db) {
         if (db.scalar(sql, range).toBool())
             return false;
     }
+    // A stored counter may be 0: SQLite stores that for an insert of no rows into an empty table.
     if (db.hasTable(QStringLiteral("sqlite_sequence")) &&
         db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_sequence WHERE typeof(seq) <> 'integer' "
-                                 "OR seq < ?1 OR seq > ?2"),
-                  range)
+                                 "OR seq < 0 OR seq > ?"),
+                  {EngineError::kMaxCounter})
                 .toLongLong() > 0)
         return false;
     return true;
@@ -145,13 +132,15 @@ bool currentLayoutSound(Database& db) {
 bool oldLayoutSound(Database& db, int version) {
     const QHash<QString, Table> tables = readLayout(db);
     const auto t = tables.constFind(QStringLiteral("vokabular"));
-    return t != tables.constEnd() && hasFields(*t, convertedFields(version), 0);
+    return t != tables.constEnd() && hasFields(*t, CConverter::oldFieldsRead(version), 0);
 }
 
-// SQLite's check of every page of the file and of every index against its table. The cheaper
-// quick_check leaves the indexes out, but the orphan clean-up and the link reads go through them:
-// an index that lacks rows would have the clean-up delete texts that entries still use. The values'
-// CHECK constraints (the field lengths) are left out: a text too long is no damage.
+// SQLite's check of every page of the file and of every index against its table. The indexes are
+// part of it although that doubles the time: a key that differs in an index alone (one flipped
+// bit) leaves every page well formed, and the clean-up, which looks the links up through that
+// index, would then delete area and attribute texts that entries still use. The values' CHECK
+// constraints (the field lengths) are left out: a text too long is no damage, and they would
+// cost a third of the time.
 bool integrityCheck(Database& db) {
     struct ChecksBack {
         Database& db;

@@ -75,7 +75,8 @@ void build(const QString& kind, const QString& path) {
         Fixtures::createForeignSqlite(path);
         return;
     }
-    Fixtures::createCurrent(path, "English", "German", kind == "empty" ? QList<FixtureEntry>{} : entries(12));
+    const bool empty = kind.startsWith(QLatin1String("empty"));
+    Fixtures::createCurrent(path, "English", "German", empty ? QList<FixtureEntry>{} : entries(12));
     if (kind == "damaged table page")
         Fixtures::hideLastCells(path, "Vokabular", 3);
     else if (kind == "damaged index page")
@@ -87,6 +88,12 @@ void build(const QString& kind, const QString& path) {
                      "PRAGMA writable_schema = ON",
                      "UPDATE sqlite_schema SET sql = 'CREATE INDEX Bereiche_Zwischen_ID ON "
                      "Bereiche_Zwischen(ID)' WHERE name = 'Bereiche_Zwischen_ID'"});
+    else if (kind == "index key differs from its table")
+        Fixtures::changeIndexKey(path, "Bereiche_Zwischen_IDV", 12, 13); // the last entry's key
+    else if (kind == "empty, counters stored as 0")
+        // SQLite stores a counter of 0 for an insert of no rows into an empty table.
+        alter(path, {"INSERT INTO Synonyme(VID, Sprache) SELECT 1, 1 WHERE 0",
+                     "INSERT INTO Vokabular(Quelle) SELECT 'x' WHERE 0"});
     else if (kind == "table missing")
         alter(path, {"DROP TABLE Referenzen"});
     else if (kind == "view in place of a table")
@@ -138,9 +145,10 @@ private slots:
     void refused_data() {
         QTest::addColumn<QString>("kind");
         for (const char* kind :
-             {"damaged table page", "damaged index page", "index out of step with its table", "table missing",
-              "view in place of a table", "column missing", "link fields swapped", "area key not a counter",
-              "entry ID past 2^31-1", "entry ID 0", "synonym ID past 2^31-1", "stored counter past 2^31-1",
+             {"damaged table page", "damaged index page", "index key differs from its table",
+              "index out of step with its table", "table missing", "view in place of a table",
+              "column missing", "link fields swapped", "area key not a counter", "entry ID past 2^31-1",
+              "entry ID 0", "synonym ID past 2^31-1", "stored counter past 2^31-1",
               "stored counter not a number", "later version, table missing", "old damaged",
               "old without areas", "old without its key", "old v1 named after other languages"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
@@ -171,8 +179,9 @@ private slots:
     // the conversion reads, and a file without properties is left to the messages of the later steps.
     void accepted_data() {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"current", "empty", "IDs and counters at 2^31-1", "old v1", "old v2",
-                                 "no properties", "version unreadable", "later version"})
+        for (const char* kind :
+             {"current", "empty", "empty, counters stored as 0", "IDs and counters at 2^31-1", "old v1",
+              "old v2", "no properties", "version unreadable", "later version"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void accepted() {

@@ -68,3 +68,28 @@ base(p, 3)
 b = bytearray(open(p, "rb").read())
 b[18] = 3
 open(p, "wb").write(b)
+
+# A flipped bit in an index: in the area-key index, a key used by one link only says one more, a
+# key no link has (so the index stays in order). Every page stays well formed and quick_check
+# passes; the clean-up, looking the link up through that index, deleted the area text in use.
+p = out + "/index-key-changed.lxb"
+base(p, 6)
+c = sqlite3.connect(p)
+root = c.execute("SELECT rootpage FROM sqlite_master WHERE name = 'Bereiche_Zwischen_ID'").fetchone()[0]
+size = c.execute("PRAGMA page_size").fetchone()[0]
+key = c.execute("SELECT ID FROM Bereiche_Zwischen GROUP BY ID HAVING count(*) = 1 AND ID < 127 AND "
+                "ID + 1 NOT IN (SELECT ID FROM Bereiche_Zwischen) ORDER BY ID LIMIT 1").fetchone()[0]
+c.close()
+b = bytearray(open(p, "rb").read())
+h = (root - 1) * size
+assert b[h] == 0x0A, "the index is not one leaf page"
+cells = struct.unpack(">H", b[h + 3:h + 5])[0]
+for i in range(cells):
+    cell = h + struct.unpack(">H", b[h + 8 + 2 * i:h + 10 + 2 * i])[0]
+    header = cell + 1  # one byte of payload size, then the record: header size, serial types, values
+    if b[header + 1] == 1 and b[header + b[header]] == key:
+        b[header + b[header]] = key + 1
+        break
+else:
+    raise AssertionError("no one-byte key %d in the index" % key)
+open(p, "wb").write(b)
