@@ -392,19 +392,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The file as the main window's database, with the selection window set up for it.
     Form1* f = Forms::form1();
     f->clsdb.dbKopieren = Database::open(path);
-    if (!f->clsdb.OpenAllRecordsets() || !f->clsdb.GetLanguages())
+    if (!f->clsdb.OpenAllRecordsets() || !f->SetLanguageSettings())
         fuzz::fail(QStringLiteral("the query fixture does not open"));
     f->DBName = path;
-    f->lang1 = f->clsdb.lang1;
-    f->lang2 = f->clsdb.lang2;
-    f->lang1_prefix = f->clsdb.lang1_prefix;
-    f->lang1_main = f->clsdb.lang1_main;
-    f->lang1_suffix = f->clsdb.lang1_suffix;
-    f->lang1_comment = f->clsdb.lang1_comment;
-    f->lang2_prefix = f->clsdb.lang2_prefix;
-    f->lang2_main = f->clsdb.lang2_main;
-    f->lang2_suffix = f->clsdb.lang2_suffix;
-    f->lang2_comment = f->clsdb.lang2_comment;
     Forms::liste()->GetProperties();
     Forms::form2()->initialisiere();
     return 0;

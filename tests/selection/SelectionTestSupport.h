@@ -30,15 +30,8 @@ public:
             *ids = written;
         if (!listtest::openInForm1(path))
             return nullptr;
-        Form1* f = Forms::form1();
-        f->lang1_prefix = f->clsdb.lang1_prefix;
-        f->lang1_main = f->clsdb.lang1_main;
-        f->lang1_suffix = f->clsdb.lang1_suffix;
-        f->lang1_comment = f->clsdb.lang1_comment;
-        f->lang2_prefix = f->clsdb.lang2_prefix;
-        f->lang2_main = f->clsdb.lang2_main;
-        f->lang2_suffix = f->clsdb.lang2_suffix;
-        f->lang2_comment = f->clsdb.lang2_comment;
+        if (!Forms::form1()->SetLanguageSettings())
+            return nullptr;
         Forms::liste()->GetProperties();
         Form2* f2 = Forms::form2();
         f2->initialisiere();
