@@ -1104,15 +1104,12 @@ void Liste::mnAnsichtSpalte_Click(int col) {
 }
 
 void Liste::mnAnsichtOptionen_Click() {
-    guarded(HandlerMode::Leave, [&] {
-        frmOptions* o = Forms::frmOptions();
-        o->selectTab(3);
-        o->show();
-    });
+    guarded(HandlerMode::Leave, [&] { frmOptions::showFrom(this, 3, frmOptions::Display::Modeless); });
 }
 
 void Liste::mnOptionen_Click() {
-    guarded(HandlerMode::Leave, [&] { Forms::frmOptions()->show(); });
+    guarded(HandlerMode::Leave,
+            [&] { frmOptions::showFrom(this, frmOptions::NoTab, frmOptions::Display::Modeless); });
 }
 
 void Liste::mnSonderzeichen_Click() {

@@ -547,15 +547,7 @@ void Form1::Grid_Click() {
 }
 
 void Form1::Optionen_Click() {
-    QPointer<frmOptions> o = Forms::frmOptions();
-    // The list may show the window modeless. A visible window takes a new owner and modality only
-    // when it is shown anew, so it is hidden first; what was typed into it stays.
-    if (o->isVisible())
-        o->hide();
-    if (o->parentWidget() != this)
-        o->setParent(this, o->windowFlags());
-    o->setWindowModality(Qt::ApplicationModal);
-    host().runDialog(*o);
+    frmOptions::showFrom(this, frmOptions::NoTab, frmOptions::Display::Modal);
 }
 
 void Form1::Sonderzeichen_Click() {

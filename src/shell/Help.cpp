@@ -103,6 +103,8 @@ QString topicPage(int topic) {
         return QStringLiteral("selection.html");
     case TopicSpecialCharacters:
         return QStringLiteral("specialchars.html");
+    case TopicOptions:
+        return QStringLiteral("options.html");
     case TopicLanguages:
         return QStringLiteral("languages.html");
     default:

@@ -1,20 +1,79 @@
 #include "frmOptions.h"
 
+#include "Trainer.h"
 #include "list/Liste.h"
+#include "platform/ActivationService.h"
 #include "platform/Host.h"
 #include "platform/ScreenPlacement.h"
 #include "shell/ErrorHandling.h"
+#include "shell/Form1.h"
 #include "shell/Global.h"
+#include "shell/Help.h"
+#include "shell/Messages.h"
+#include "shell/Utilities.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// A label that shows the explanation of the option under the mouse. Its height holds the longest
+// explanation, so the window keeps its size whatever it shows.
+QLabel* makeExplanationLabel(const char* name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMargin(4);
+    l->setFixedHeight(l->fontMetrics().lineSpacing() * 7 + 10);
+    return l;
+}
+
+// Indents a dependent option under the option it depends on.
+QHBoxLayout* indented(QWidget* w, int level) {
+    auto* row = new QHBoxLayout;
+    row->addSpacing(20 * level);
+    row->addWidget(w);
+    return row;
+}
+
+} // namespace
+
+void frmOptions::showFrom(QWidget* opener, int tab, Display display) {
+    QPointer<frmOptions> o = Forms::frmOptions();
+    if (tab != NoTab)
+        o->selectTab(tab);
+    if (display == Display::Modal) {
+        // A window shown modeless takes a new owner and modality only when it is shown anew, so
+        // it is hidden first; what was typed into it stays.
+        if (o->isVisible())
+            o->hide();
+        if (opener && o->parentWidget() != opener)
+            o->setParent(opener, o->windowFlags());
+        o->setWindowModality(Qt::ApplicationModal);
+        host().runDialog(*o);
+        return;
+    }
+    if (o->windowModality() != Qt::NonModal) {
+        o->hide();
+        o->setWindowModality(Qt::NonModal);
+    }
+    o->show();
+    o->raise();
+    o->activateWindow();
+}
 
 frmOptions::frmOptions() : QDialog(nullptr) {
     setObjectName(QStringLiteral("frmOptions"));
@@ -37,6 +96,68 @@ frmOptions::frmOptions() : QDialog(nullptr) {
         picOptions.append(panel);
         picStack->addWidget(panel);
     }
+
+    // Tab 1: order and language.
+    QWidget* orderPanel = picOptions[0];
+    fraSample1 = new QGroupBox(QStringLiteral("Vokabeln"), orderPanel);
+    fraSample1->setObjectName(QStringLiteral("fraSample1"));
+    auto makeRadio = [](const char* name, const char* germanCaption, QWidget* parent) {
+        auto* b = new QRadioButton(QString::fromUtf8(germanCaption), parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMouseTracking(true);
+        return b;
+    };
+    Reihenfolge_sequentiell = makeRadio("Reihenfolge_sequentiell", "Seqentiell", fraSample1);
+    Reihenfolge_shuffle = makeRadio("Reihenfolge_shuffle", "Gemischt", fraSample1);
+    Reihenfolge_random = makeRadio("Reihenfolge_random", "Random", fraSample1);
+    Reihenfolge_sequentiell->setChecked(true);
+    auto* orderLay = new QVBoxLayout(fraSample1);
+    for (QRadioButton* b : {Reihenfolge_sequentiell, Reihenfolge_shuffle, Reihenfolge_random})
+        orderLay->addWidget(b);
+    Frame1 = new QGroupBox(QStringLiteral("Sprachen"), orderPanel);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Sprache_spanisch = makeRadio("Sprache_spanisch", "", Frame1);
+    Sprache_deutsch = makeRadio("Sprache_deutsch", "", Frame1);
+    Sprache_spanisch->setChecked(true);
+    auto* langLay = new QVBoxLayout(Frame1);
+    for (QRadioButton* b : {Sprache_spanisch, Sprache_deutsch}) {
+        // The caption is fitted to the button's width, so it must not widen the window.
+        b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
+        langLay->addWidget(b);
+    }
+    Erklaerung_Reihenfolge = makeExplanationLabel("Erklaerung_Reihenfolge", orderPanel);
+    auto* orderPanelLay = new QVBoxLayout(orderPanel);
+    orderPanelLay->addWidget(fraSample1);
+    orderPanelLay->addWidget(Frame1);
+    orderPanelLay->addWidget(Erklaerung_Reihenfolge);
+    orderPanelLay->addStretch(1);
+
+    // Tab 2: the test options, each dependent one indented under the option it needs.
+    QWidget* testPanel = picOptions[1];
+    fraSample2 = new QGroupBox(QStringLiteral("Vokabeltest"), testPanel);
+    fraSample2->setObjectName(QStringLiteral("fraSample2"));
+    auto makeCheck = [this](const char* name, const char* germanCaption) {
+        auto* b = new QCheckBox(QString::fromUtf8(germanCaption), fraSample2);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMouseTracking(true);
+        return b;
+    };
+    Selbsttest = makeCheck("Selbsttest", "Vokabeltest aktiviert");
+    Schleife = makeCheck("Schleife", "Schleife");
+    Schreiben = makeCheck("Schreiben", "Schreiben");
+    FehlerBestaetigen = makeCheck("FehlerBestaetigen", "Fehler bestätigen");
+    MainOnly = makeCheck("MainOnly", "Vergleich nur mit Hauptausdruck");
+    auto* testLay = new QVBoxLayout(fraSample2);
+    testLay->addWidget(Selbsttest);
+    testLay->addLayout(indented(Schleife, 1));
+    testLay->addLayout(indented(Schreiben, 1));
+    testLay->addLayout(indented(FehlerBestaetigen, 2));
+    testLay->addLayout(indented(MainOnly, 2));
+    KommentarLabel = makeExplanationLabel("KommentarLabel", testPanel);
+    auto* testPanelLay = new QVBoxLayout(testPanel);
+    testPanelLay->addWidget(fraSample2);
+    testPanelLay->addWidget(KommentarLabel);
+    testPanelLay->addStretch(1);
 
     // Tab 4: the list columns.
     QWidget* colPanel = picOptions[3];
@@ -107,18 +228,193 @@ frmOptions::frmOptions() : QDialog(nullptr) {
     connect(cmdApply, &QPushButton::clicked, this, &frmOptions::cmdApply_Click);
     // Esc (QDialog's reject) closes like Cancel.
     connect(this, &QDialog::rejected, this, [this] { Forms::unload(this); });
+
+    // The rules run whenever a control changes, by a click or by code; an option button's rule
+    // runs when it becomes the chosen one.
+    connect(Selbsttest, &QCheckBox::toggled, this, [this] { testRule(); });
+    connect(Schreiben, &QCheckBox::toggled, this, [this] { writeRule(); });
+    connect(Schleife, &QCheckBox::toggled, this, [this] { loopRule(); });
+    connect(Reihenfolge_random, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            randomRule();
+    });
+    for (QRadioButton* b : {Reihenfolge_sequentiell, Reihenfolge_shuffle})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                sequenceRule();
+        });
+    // The window sees keys (Ctrl+Tab) and the mouse over its options before its controls do.
+    qApp->installEventFilter(this);
+    ActivationService::onActivate(this, [this] { Form_Activate(); });
+    Help::installHelpKey(this, Help::TopicOptions);
     selectTab(0);
 }
 
 void frmOptions::Form_Load() {
     guarded(HandlerMode::Continue, [&] {
         adjustSize();
+        setFixedSize(size());
         const QRect a = host().screenWorkArea();
         ScreenPlacement::moveOnScreen(
             this, QPoint(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 2));
     });
+    // The test box starts cleared: the four options that need it start disabled and cleared.
+    testRule();
     guarded(HandlerMode::Continue, [&] { SetListColVisibility(); });
     guarded(HandlerMode::Continue, [&] { SetUserInterfaceProperties(); });
+}
+
+void frmOptions::Form_Activate() {
+    guarded(HandlerMode::Continue, [&] { setLanguageCaptions(); });
+    GetOptions();
+}
+
+void frmOptions::setLanguageCaptions() {
+    const Form1* f = Forms::form1();
+    const QString first = tr(" first");
+    Sprache_spanisch->setText(
+        FitTextToWidth(f->lang1 + first, qRound(0.8 * Sprache_spanisch->width()), this));
+    Sprache_deutsch->setText(FitTextToWidth(f->lang2 + first, qRound(0.8 * Sprache_deutsch->width()), this));
+}
+
+void frmOptions::GetOptions() {
+    guarded(HandlerMode::Continue, [&] {
+        const Trainer* t = Forms::trainer();
+        // Option buttons first, then the test box before the boxes that depend on it; the rules
+        // run as the values change, so the window ends in a state that obeys them.
+        Reihenfolge_sequentiell->setChecked(t->OptSequentiell);
+        Reihenfolge_shuffle->setChecked(t->OptShuffle);
+        Reihenfolge_random->setChecked(t->OptRandom);
+        Sprache_spanisch->setChecked(t->OptSpanisch1st);
+        Sprache_deutsch->setChecked(t->OptDeutsch1st);
+        Selbsttest->setChecked(t->OptTest);
+        Schleife->setChecked(t->OptSchleife);
+        Schreiben->setChecked(t->OptSchreiben);
+        FehlerBestaetigen->setChecked(t->OptFehlerBestaetigen);
+        MainOnly->setChecked(t->OptMainOnly);
+    });
+}
+
+void frmOptions::testRule() {
+    guarded(HandlerMode::Continue, [&] {
+        const std::array<QCheckBox*, 4> dependent{Schleife, Schreiben, FehlerBestaetigen, MainOnly};
+        if (!Selbsttest->isChecked()) {
+            for (QCheckBox* b : dependent)
+                b->setEnabled(false);
+            for (QCheckBox* b : dependent)
+                b->setChecked(false);
+            return;
+        }
+        for (QCheckBox* b : dependent)
+            b->setEnabled(true);
+        writeRule();
+        randomRule();
+    });
+}
+
+void frmOptions::writeRule() {
+    guarded(HandlerMode::Continue, [&] {
+        // Switching write off keeps the ticks of the two options that need it.
+        FehlerBestaetigen->setEnabled(Schreiben->isChecked());
+        MainOnly->setEnabled(Schreiben->isChecked());
+    });
+}
+
+void frmOptions::randomRule() {
+    guarded(HandlerMode::Continue, [&] {
+        if (!Reihenfolge_random->isChecked()) {
+            if (Selbsttest->isChecked())
+                Schleife->setEnabled(true);
+            return;
+        }
+        if (Schleife->isChecked()) {
+            ZeigeMeldung(tr("The option 'Loop'is being deactivated in order to set option 'Random'."),
+                         MsgStyle::OkOnly + MsgStyle::Information);
+            Schleife->setChecked(false);
+        }
+        Schleife->setEnabled(false);
+    });
+}
+
+void frmOptions::sequenceRule() {
+    guarded(HandlerMode::Continue, [&] {
+        if (Selbsttest->isChecked())
+            Schleife->setEnabled(true);
+    });
+}
+
+void frmOptions::loopRule() {
+    guarded(HandlerMode::Continue, [&] {
+        if (Schleife->isChecked() && Reihenfolge_random->isChecked()) {
+            ZeigeMeldung(tr("This option can not be chosen, because the option 'Random' is set."),
+                         MsgStyle::OkOnly + MsgStyle::Exclamation);
+            Schleife->setChecked(false);
+        }
+    });
+}
+
+void frmOptions::explain(QObject* control) {
+    const Form1* f = Forms::form1();
+    if (control == Reihenfolge_sequentiell)
+        Erklaerung_Reihenfolge->setText(tr("Option 'Sequential': The vocabulary will be displayed in the "
+                                           "same order, as in the current Vocab "
+                                           "List."));
+    else if (control == Reihenfolge_shuffle)
+        Erklaerung_Reihenfolge->setText(
+            tr("Option 'Shuffled': The vocabulary will be shuffled prior to each start of the sequence."));
+    else if (control == Reihenfolge_random)
+        Erklaerung_Reihenfolge->setText(
+            tr("Option 'Random': There will not be a sequence created, but the vocabulary will be selected "
+               "randomly. This option can not be combined with option 'Loop'."));
+    else if (control == Sprache_spanisch || control == Sprache_deutsch)
+        Erklaerung_Reihenfolge->setText(tr("Option '%1 first': The expression in %1 will be displayed first.")
+                                            .arg(control == Sprache_spanisch ? f->lang1 : f->lang2));
+    else if (control == Selbsttest)
+        KommentarLabel->setText(tr(
+            "Option 'Vocab Test': Switch vocab test on/off. The settings for the vocab test are determined "
+            "with the subsequent options."));
+    else if (control == Schleife)
+        KommentarLabel->setText(tr(
+            "Option 'Loop': Switch Loop option for the vocab test on/off. When the Loop option is set, all "
+            "expressions of the sequence, that were not translated correctly by the user, will be repeated "
+            "in the test, until they are translated correctly."));
+    else if (control == Schreiben)
+        KommentarLabel->setText(tr(
+            "Option 'Write': Switch Write option for the vocab test on/off. If Write is activated, on each "
+            "vocabulary of a sequence a window comes up, where the translation of the expression shall be "
+            "entered. The input will be compared with the respective expression stored in the data base."));
+    else if (control == FehlerBestaetigen)
+        KommentarLabel->setText(
+            tr("Option 'Confirm Error': Switch error confirmation mode on/off for the vocab test in "
+               "write-mode. When this option is set, the user can revise the decision of the program, if it "
+               "judges an entry as false."));
+    else if (control == MainOnly)
+        KommentarLabel->setText(
+            tr("Option 'Compare with main part only on/off': When this option is not set, the Trainer "
+               "compares the expression entered by the user, with the entire expression stored in the data "
+               "base(excluding the comment). When this option is set, only the main part of the stored "
+               "expression is compared with the user input."));
+}
+
+bool frmOptions::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (w && w->window() == this && k->key() == Qt::Key_Tab && k->modifiers() == Qt::ControlModifier) {
+            guarded(HandlerMode::Continue,
+                    [&] { selectTab((tbsOptions->currentIndex() + 1) % tbsOptions->count()); });
+            return true;
+        }
+    } else if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 Reihenfolge_sequentiell, Reihenfolge_shuffle, Reihenfolge_random, Sprache_spanisch,
+                 Sprache_deutsch, Selbsttest, Schleife, Schreiben, FehlerBestaetigen, MainOnly})
+            if (watched == c) {
+                explain(c);
+                break;
+            }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void frmOptions::SetUserInterfaceProperties() {
@@ -132,6 +428,17 @@ void frmOptions::SetUserInterfaceProperties() {
     tbsOptions->setTabToolTip(1, tr("Settings for the Vocab Test"));
     tbsOptions->setTabToolTip(2, tr("Settings for Characters to be treated as equal"));
     tbsOptions->setTabToolTip(3, tr("Settings for the Vocab List"));
+    fraSample1->setTitle(tr("Vocabulary"));
+    Reihenfolge_sequentiell->setText(tr("Sequential"));
+    Reihenfolge_shuffle->setText(tr("Shuffle"));
+    Reihenfolge_random->setText(tr("Random"));
+    Frame1->setTitle(tr("Languages"));
+    fraSample2->setTitle(tr("Vocab Test"));
+    Selbsttest->setText(tr("Vocab Test"));
+    Schleife->setText(tr("Loop"));
+    Schreiben->setText(tr("Write"));
+    FehlerBestaetigen->setText(tr("Confirm Error"));
+    MainOnly->setText(tr("Compare with Main Part only"));
     cmdCancel->setText(tr("Cancel"));
     cmdApply->setText(tr("Apply"));
     Label3->setText(tr("Help: F1"));
@@ -215,12 +522,27 @@ void frmOptions::SaveColsSettings() {
 }
 
 void frmOptions::SetOptions() {
+    guarded(HandlerMode::Continue, [&] {
+        Trainer* t = Forms::trainer();
+        t->OptSequentiell = Reihenfolge_sequentiell->isChecked();
+        t->OptShuffle = Reihenfolge_shuffle->isChecked();
+        t->OptRandom = Reihenfolge_random->isChecked();
+        t->OptSpanisch1st = Sprache_spanisch->isChecked();
+        t->OptDeutsch1st = Sprache_deutsch->isChecked();
+        t->OptTest = Selbsttest->isChecked();
+        t->OptSchleife = Schleife->isChecked();
+        t->OptSchreiben = Schreiben->isChecked();
+        t->OptFehlerBestaetigen = FehlerBestaetigen->isChecked();
+        t->OptMainOnly = MainOnly->isChecked();
+    });
     guarded(HandlerMode::Continue, [&] { Forms::liste()->HideColsAccordingToOptions(); });
     guarded(HandlerMode::Continue, [&] { SaveColsSettings(); });
 }
 
 void frmOptions::cmdApply_Click() {
     guarded(HandlerMode::Continue, [&] { SetOptions(); });
+    // The trainer starts its sequence again under the new options.
+    guarded(HandlerMode::Continue, [&] { Forms::trainer()->Command6_Click(); });
 }
 
 void frmOptions::cmdOK_Click() {

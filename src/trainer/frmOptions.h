@@ -11,24 +11,45 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 class QTabBar;
 
-// The options window. Four tabs; the fourth holds the ten check boxes of the list's optional
-// columns, which the list reads and toggles also while the window is not shown (the first use
-// loads it hidden, and the load fills the boxes from the settings section "List").
+// The options window. Tabs 1 and 2 are a working copy of the trainer's order, language and test
+// options: each activation fills them from the trainer, Apply writes them back. The fourth tab holds
+// the ten check boxes of the list's optional columns, which the list reads and toggles also while
+// the window is not shown (the first use loads it hidden, and the load fills the boxes from the
+// settings section "List").
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
+    enum class Display { Modal, Modeless };
+    static constexpr int NoTab = -1;
+
+    // The one way to open the window, used by all its places: the main window's Options
+    // (showFrom(mainWindow, NoTab, Modal)), the trainer's Order and Test Options
+    // (showFrom(trainer, 0 or 1, Modal)), the list's Columns > Options (showFrom(list, 3, Modeless))
+    // and the list's Options (showFrom(list, NoTab, Modeless)). It selects the tab (0-based; NoTab
+    // keeps the current one) and then shows the window; a modal window is owned by the opener and
+    // runs through the host, so the call returns once it is closed.
+    static void showFrom(QWidget* opener, int tab, Display display);
+
     frmOptions();
     void Form_Load();
     void SetUserInterfaceProperties();
+    // Every time the window becomes the active one of our windows (not after a message box): the
+    // language captions, then GetOptions.
+    void Form_Activate();
+
+    // Sets the controls of tabs 1 and 2 from the trainer's options; the rules run as they change.
+    void GetOptions();
 
     // Ticks or clears the ten column boxes from the settings section "List".
     void SetListColVisibility();
     // Writes the ten column boxes into the section "List" ("1" ticked, "0" cleared).
     void SaveColsSettings();
-    // Copies the options into their users: the list's columns, then the section "List".
+    // Copies the options into their users: tabs 1 and 2 into the trainer's options (a box counts
+    // as ticked also while disabled), the list's columns, then the section "List".
     void SetOptions();
 
     // Selects tab n (0-based): shows and enables its panel, hides and disables the others.
@@ -41,6 +62,25 @@ public:
     QPushButton* cmdCancel;
     QPushButton* cmdApply;
     QLabel* Label3; // "Help: F1"
+
+    // Tab 1, order and language.
+    QGroupBox* fraSample1;
+    QRadioButton* Reihenfolge_sequentiell;
+    QRadioButton* Reihenfolge_shuffle;
+    QRadioButton* Reihenfolge_random;
+    QGroupBox* Frame1;
+    QRadioButton* Sprache_spanisch; // language 1 is asked first
+    QRadioButton* Sprache_deutsch;
+    QLabel* Erklaerung_Reihenfolge; // explanation of the option under the mouse
+
+    // Tab 2, test options.
+    QGroupBox* fraSample2;
+    QCheckBox* Selbsttest;
+    QCheckBox* Schleife;
+    QCheckBox* Schreiben;
+    QCheckBox* FehlerBestaetigen;
+    QCheckBox* MainOnly;
+    QLabel* KommentarLabel; // explanation of the option under the mouse
 
     // Tab 4, the list columns.
     QGroupBox* Frame2;
@@ -70,6 +110,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // The rules between the options; each runs when its control changes, by a click or by code,
+    // so they also run inside each other and inside GetOptions.
+    void testRule();
+    void writeRule();
+    void randomRule();
+    void sequenceRule();
+    void loopRule();
+    void explain(QObject* control);
+    void setLanguageCaptions();
 };
 
 namespace Forms {
