@@ -116,6 +116,8 @@ private slots:
             QTest::addRow("%s 1002 list", lang) << en << 1002 << "list.html" << 0;
             QTest::addRow("%s 1003 cell editing", lang) << en << 1003 << "editing.html" << 0;
             QTest::addRow("%s 1004 selection", lang) << en << 1004 << "selection.html" << 0;
+            // The options window's page exists in English only; German falls back to the contents.
+            QTest::addRow("%s 1007 options", lang) << en << 1007 << (en ? "options.html" : "index.html") << 0;
             QTest::addRow("%s unknown topic", lang) << en << 4711 << "index.html" << 0;
         }
     }
@@ -139,7 +141,7 @@ private slots:
         QCOMPARE(v->currentPage(), page);
         QCOMPARE(v->tabs->currentIndex(), tab);
         QVERIFY(v->browser->toPlainText().size() > 200);
-        QCOMPARE(v->lstContents->count(), 7);
+        QCOMPARE(v->lstContents->count(), english ? 8 : 7);
     }
 
     // F1 in a window that installed the help key opens its topic.
@@ -237,14 +239,19 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // Both languages have the same pages, each with a title and keywords, and every link between
-    // pages leads to a page that exists.
+    // Both languages have the same pages (newer windows have English pages only), each with a title
+    // and keywords, and every link between pages leads to a page that exists.
     void pagesAreComplete() {
         const QStringList pages = HelpIndex::load(helpFile(true)).pages;
-        QCOMPARE(pages.size(), 6);
+        QCOMPARE(pages.size(), 7);
+        const QStringList englishOnly{QStringLiteral("options.html")};
         for (bool en : {true, false}) {
             const HelpIndex idx = HelpIndex::load(helpFile(en));
-            QCOMPARE(idx.pages, pages);
+            QStringList expected = pages;
+            if (!en)
+                for (const QString& p : englishOnly)
+                    expected.removeAll(p);
+            QCOMPARE(idx.pages, expected);
             QSet<QString> withKeywords;
             for (const HelpIndex::Keyword& k : idx.keywords)
                 withKeywords.insert(k.page);
