@@ -6,6 +6,7 @@
 #include "platform/Host.h"
 #include "platform/LxbError.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,16 @@ template <class F> void runHelp(F&& show) {
         HelpViewer* v = Forms::get<HelpViewer>();
         v->openHelpFile(file);
         show(*v);
+        // Qt blocks every other window while a modal dialog waits: help asked for from such a
+        // dialog comes up modal above it, so that it can be read and scrolled; otherwise it is an
+        // ordinary window beside the program's. Modality only changes while a window is hidden.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal != v) {
+            const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+            if (v->windowModality() != wanted) {
+                v->hide();
+                v->setWindowModality(wanted);
+            }
+        }
         v->show();
         v->raise();
         v->activateWindow();

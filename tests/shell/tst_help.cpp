@@ -159,6 +159,31 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // F1 in a modal dialog opens help that can be used while the dialog waits (Qt blocks every
+    // other window of ours then); opened later from an ordinary window it is ordinary again.
+    void helpFromModalDialog() {
+        Forms::form1()->HelpFile = helpFile(true);
+        ScriptedHost h;
+        QDialog d;
+        Help::installHelpKey(&d, Help::TopicOptions);
+        d.setWindowModality(Qt::ApplicationModal);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::keyClick(&d, Qt::Key_F1);
+        HelpViewer* v = Forms::loaded<HelpViewer>();
+        QVERIFY(v);
+        QVERIFY(v->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(v));
+        v->close();
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(&d));
+        d.hide();
+        Help::HelpContents();
+        QVERIFY(v->isVisible());
+        QCOMPARE(v->windowModality(), Qt::NonModal);
+        QVERIFY(!QApplication::activeModalWidget());
+        LXB_VERIFY_HOST(h);
+    }
+
     // F1 in the program's windows that show "Help: F1" opens the window's own page; in the list
     // the key reaches the window while the grid has the focus.
     void helpKeyOfTheWindows_data() {
