@@ -7,31 +7,6 @@
 #include "platform/db/EngineErrors.h"
 #include "platform/db/Recordset.h"
 
-#include <QCoreApplication>
-#include <limits>
-
-namespace {
-
-LxbError typeMismatch() {
-    return {13, QCoreApplication::translate("CDBHandler", "Type mismatch")};
-}
-LxbError overflow() {
-    return {6, QCoreApplication::translate("CDBHandler", "Overflow")};
-}
-
-// A property value read as a 16-bit integer, as the old engine converted it.
-int toInt16(const QString& text) {
-    bool ok = false;
-    const qlonglong v = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw typeMismatch();
-    if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
-        throw overflow();
-    return int(v);
-}
-
-} // namespace
-
 CDBHandler::CDBHandler() = default;
 CDBHandler::~CDBHandler() = default;
 
@@ -162,7 +137,7 @@ bool CDBHandler::GetLanguages() {
         lang2 = trimBlanks(lang2);
 
         const auto version = d.getProperty(Schema::PropertyTable, Schema::DBVersionProperty);
-        const int v = version ? toInt16(*version) : 0;
+        const int v = version ? Schema::versionNumber(*version) : 0;
         if (v >= 2)
             setPartFieldNames(QStringLiteral("Lang1_"), QStringLiteral("Lang2_"));
         else
@@ -180,7 +155,7 @@ int CDBHandler::GetDBVersion() {
         if (!d.hasTable(Schema::PropertyTable))
             throw EngineError::tableNotFound(Schema::PropertyTable);
         const auto version = d.getProperty(Schema::PropertyTable, Schema::DBVersionProperty);
-        return version ? toInt16(*version) : -99;
+        return version ? Schema::versionNumber(*version) : -99;
     } catch (const LxbError& e) {
         DbErrors::reportAlways(e);
         return -99;

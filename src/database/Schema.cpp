@@ -1,6 +1,21 @@
 #include "database/Schema.h"
 
+#include "platform/LxbError.h"
+
+#include <QCoreApplication>
+#include <limits>
+
 namespace Schema {
+
+int versionNumber(const QString& text) {
+    bool ok = false;
+    const qlonglong v = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw LxbError(13, QCoreApplication::translate("CDBHandler", "Type mismatch"));
+    if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
+        throw LxbError(6, QCoreApplication::translate("CDBHandler", "Overflow"));
+    return int(v);
+}
 
 QStringList tableNames() {
     return {QStringLiteral("Vokabular"),

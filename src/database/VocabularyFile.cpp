@@ -80,19 +80,15 @@ bool hasFields(const Table& t, const QStringList& fields, int byPosition) {
 
 // The version as the program reads it, when the file has one it can read.
 std::optional<int> formatVersion(Database& db) {
-    std::optional<QString> text;
     try {
-        text = db.getProperty(Schema::PropertyTable, Schema::DBVersionProperty);
+        const std::optional<QString> text = db.getProperty(Schema::PropertyTable, Schema::DBVersionProperty);
+        if (!text)
+            return std::nullopt;
+        const int v = Schema::versionNumber(*text);
+        return v < 0 ? std::nullopt : std::optional<int>(v);
     } catch (const LxbError&) {
         return std::nullopt; // the version check says why
     }
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong v = text->trimmed().toLongLong(&ok);
-    if (!ok || v < 0 || v > 32767)
-        return std::nullopt;
-    return int(v);
 }
 
 bool currentLayoutSound(Database& db) {
