@@ -124,6 +124,7 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
     VokabelnGrid->setToolTip(QStringLiteral("Ändern der Zeilenhöhe mit der Maus"));
     VokabelnGrid->setMinimumSize(330, 210);
     connect(VokabelnGrid, &FlexGrid::Click, this, [this] { VokabelnGrid_Click(); });
+    VokabelnGrid->installEventFilter(this); // the rows follow the grid's height
 
     NichtWort = new QLineEdit(VokabelnGrid);
     NichtWort->setObjectName(QStringLiteral("NichtWort"));
@@ -216,7 +217,7 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
         l->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(i % 2 ? 110 : 60);
+        l->setMinimumWidth(i % 2 ? 0 : 50);
         StatusPanels[size_t(i)] = l;
         sb->addWidget(l, i % 2 ? 0 : 1);
     }
@@ -464,9 +465,10 @@ void Trainer::Form_Load() {
         SplashProgress(94);
         VokabelnGrid->setRow(1);
         VokabelnGrid->setCol(0);
-        resize(sizeHint().width(), qMax(sizeHint().height(), 420));
-        VolleBreite = width();
-        setDetailsShown(false);
+        VolleBreite = qMax(sizeHint().width(), 760);
+        resize(VolleBreite, 460);
+        // The menu still has its design caption, so this hides the details and clears the marks.
+        menDetailsjanein_Click();
         EingabeWert.clear();
         SetUserInterfaceProperties();
     });
@@ -518,12 +520,6 @@ void Trainer::placeIndicators() {
     const int sh = int(0.8 * h);
     const int sw = Suche->sizeHint().width();
     Suche->setGeometry(NichtWort->geometry().right() - sw, NichtWort->y() + h / 10, sw, sh);
-}
-
-void Trainer::resizeEvent(QResizeEvent* e) {
-    QMainWindow::resizeEvent(e);
-    if (VokabelnGrid)
-        layoutEntryGrid();
 }
 
 void Trainer::hideIndicators() {
@@ -706,7 +702,8 @@ void Trainer::perform(const TrainingSequence::Move& m) {
         ZeigeMeldung(tr("End of sequence."), MsgStyle::OkOnly);
         return;
     case TrainingSequence::Message::Beginning:
-        host().messageBox(tr("Beginning"), MsgStyle::OkOnly, QCoreApplication::applicationName());
+        // One text in both languages.
+        host().messageBox(QStringLiteral("Beginning"), MsgStyle::OkOnly, ProgramTitle());
         return;
     case TrainingSequence::Message::None:
         break;
@@ -961,6 +958,8 @@ QString Trainer::Toolbar1_MouseMove(int x) {
 }
 
 bool Trainer::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == VokabelnGrid && e->type() == QEvent::Resize)
+        layoutEntryGrid();
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::ToolTip) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && (w == Toolbar1 || w->parentWidget() == Toolbar1)) {

@@ -193,7 +193,6 @@ private:
     QString m_shownId; // the entry ID of the row on screen, to notice a list changed under it
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
