@@ -227,17 +227,14 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
 
 void Trainer::buildMenus() {
     auto* bar = menuBar();
-    auto act = [this](QMenu* m, const char* name, const QString& text, const QKeySequence& key = {}) {
+    auto act = [](QMenu* m, const char* name, const QString& text) {
         QAction* a = m->addAction(text);
         a->setObjectName(QLatin1String(name));
-        if (!key.isEmpty())
-            a->setShortcut(key);
         return a;
     };
     menDatei = bar->addMenu(QStringLiteral("Datei"));
     menDatei->setObjectName(QStringLiteral("menDatei"));
-    menNeustart =
-        act(menDatei, "menNeustart", QStringLiteral("Neustart"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    menNeustart = act(menDatei, "menNeustart", QStringLiteral("Neustart"));
     menDatei->addSeparator();
     menClose = act(menDatei, "menClose", QStringLiteral("Schließen"));
     menEinstellungen = bar->addMenu(QStringLiteral("Einstellungen"));
@@ -246,17 +243,12 @@ void Trainer::buildMenus() {
     menTestoptionen = act(menEinstellungen, "menTestoptionen", QStringLiteral("Testoptionen..."));
     menNavigieren = bar->addMenu(QStringLiteral("Navigieren"));
     menNavigieren->setObjectName(QStringLiteral("menNavigieren"));
-    menEinsWeiter = act(menNavigieren, "menEinsWeiter", QStringLiteral("Eine Vokabel weiter"),
-                        QKeySequence(Qt::CTRL | Qt::Key_Right));
-    menEinsZurueck = act(menNavigieren, "menEinsZurueck", QStringLiteral("Eine Vokabel zurück"),
-                         QKeySequence(Qt::CTRL | Qt::Key_Left));
-    menStep = act(menNavigieren, "menStep", QStringLiteral("Step - Geht 1 Schritt weiter"),
-                  QKeySequence(Qt::Key_F5));
+    menEinsWeiter = act(menNavigieren, "menEinsWeiter", QStringLiteral("Eine Vokabel weiter"));
+    menEinsZurueck = act(menNavigieren, "menEinsZurueck", QStringLiteral("Eine Vokabel zurück"));
+    menStep = act(menNavigieren, "menStep", QStringLiteral("Step - Geht 1 Schritt weiter"));
     menNavigieren->addSeparator();
-    menAnfangSequenz = act(menNavigieren, "menAnfangSequenz", QStringLiteral("Zum Anfang der Sequenz"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Home));
-    menEndeSequenz = act(menNavigieren, "menEndeSequenz", QStringLiteral("Zum Ende der Sequenz"),
-                         QKeySequence(Qt::CTRL | Qt::Key_End));
+    menAnfangSequenz = act(menNavigieren, "menAnfangSequenz", QStringLiteral("Zum Anfang der Sequenz"));
+    menEndeSequenz = act(menNavigieren, "menEndeSequenz", QStringLiteral("Zum Ende der Sequenz"));
     menAnsicht = bar->addMenu(QStringLiteral("Ansicht"));
     menAnsicht->setObjectName(QStringLiteral("menAnsicht"));
     menAttribute = act(menAnsicht, "menAttribute", QStringLiteral("Attribute1"));

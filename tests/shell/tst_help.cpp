@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(v->currentPage(), page);
         QCOMPARE(v->tabs->currentIndex(), tab);
         QVERIFY(v->browser->toPlainText().size() > 200);
-        QCOMPARE(v->lstContents->count(), 7);
+        QCOMPARE(v->lstContents->count(), english ? 8 : 7); // the trainer page is English only
     }
 
     // F1 in a window that installed the help key opens its topic.
@@ -241,10 +241,14 @@ private slots:
     // pages leads to a page that exists.
     void pagesAreComplete() {
         const QStringList pages = HelpIndex::load(helpFile(true)).pages;
-        QCOMPARE(pages.size(), 6);
+        QCOMPARE(pages.size(), 7);
         for (bool en : {true, false}) {
             const HelpIndex idx = HelpIndex::load(helpFile(en));
-            QCOMPARE(idx.pages, pages);
+            // New windows have English pages only; the German pages are a subset.
+            if (en)
+                QCOMPARE(idx.pages, pages);
+            for (const QString& page : idx.pages)
+                QVERIFY2(pages.contains(page), qPrintable(page));
             QSet<QString> withKeywords;
             for (const HelpIndex::Keyword& k : idx.keywords)
                 withKeywords.insert(k.page);
