@@ -222,6 +222,11 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
         sb->addWidget(l, i % 2 ? 0 : 1);
     }
 
+    // At a wrap of the loop the progress and the count show the entries still to learn.
+    Seq.onLoopWrap = [this](int remaining) {
+        ProgressBar1->setMaximum(remaining);
+        setStatusCount(remaining);
+    };
     ActivationService::onActivate(this, [this] { Form_Activate(); });
 }
 

@@ -432,6 +432,34 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // Loop mode in the test: at the wrap the progress and the count show the entries still to
+    // learn, and the number shown counts the pass.
+    void loopInTheWindow() {
+        ScriptedHost h;
+        fillList(3);
+        Trainer* t = Forms::trainer();
+        t->Buttons[8]->click();
+        t->Buttons[9]->click();
+        QVERIFY(t->OptTest && t->OptSchleife);
+        for (int i = 0; i < 3; ++i) {
+            t->Command3->click();
+            if (i == 1)
+                t->Seq.markLearned(); // the second entry answered right
+            t->Command3->click();
+        }
+        QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("3"));
+        t->Command3->click();
+        QCOMPARE(question(t), QStringLiteral("q1"));
+        QCOMPARE(t->ProgressBar1->maximum(), 2);
+        QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("2"));
+        QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("1"));
+        t->Command3->click();
+        t->Command3->click();
+        QCOMPARE(question(t), QStringLiteral("q3"));
+        QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("2"));
+        LXB_VERIFY_HOST(h);
+    }
+
     // Activation goes through the activation service: options changed elsewhere show, and a window
     // left far off screen comes back.
     void activation() {
