@@ -1,3 +1,4 @@
+#include "../list/ListTestSupport.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -399,6 +401,39 @@ private slots:
         QCOMPARE(answer(t), QString());
         QCOMPARE(t->StatusPanels[2]->text(),
                  change == "clear" ? QStringLiteral("0") : QString::number(g.Rows() - 1));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Adding or deleting a row in the list starts the sequence again.
+    void restartsAfterAddAndDelete_data() {
+        QTest::addColumn<bool>("add");
+        QTest::newRow("add") << true;
+        QTest::newRow("delete") << false;
+    }
+    void restartsAfterAddAndDelete() {
+        QFETCH(bool, add);
+        ScriptedHost h;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.lxb"));
+        Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"),
+                                {listtest::entry("one", "eins"), listtest::entry("two", "zwei"),
+                                 listtest::entry("three", "drei")});
+        Liste* l = listtest::openFilledList(path);
+        QVERIFY(l);
+        Trainer* t = Forms::trainer();
+        t->Command3->click();
+        t->Command3->click();
+        t->Command3->click();
+        QCOMPARE(t->Position, 2);
+        QVERIFY(!question(t).isEmpty());
+        if (add)
+            l->Command3_Click();
+        else
+            l->Command4_Click(); // the row on screen
+        QCOMPARE(t->Position, 0);
+        QCOMPARE(t->Phase, 0);
+        QCOMPARE(question(t), QString());
+        QCOMPARE(t->StatusPanels[2]->text(), add ? QStringLiteral("4") : QStringLiteral("2"));
         LXB_VERIFY_HOST(h);
     }
 
