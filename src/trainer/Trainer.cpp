@@ -122,7 +122,7 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
     VokabelnGrid->setCols(1);
     VokabelnGrid->setRows(4);
     VokabelnGrid->setToolTip(QStringLiteral("Ändern der Zeilenhöhe mit der Maus"));
-    VokabelnGrid->setMinimumSize(330, 210);
+    VokabelnGrid->setMinimumSize(400, 210);
     connect(VokabelnGrid, &FlexGrid::Click, this, [this] { VokabelnGrid_Click(); });
     VokabelnGrid->installEventFilter(this); // the rows follow the grid's height
 
