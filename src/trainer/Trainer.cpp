@@ -477,7 +477,7 @@ void Trainer::Form_Activate() {
         RowPositionToUI();
     });
     guarded(HandlerMode::Continue, [&] {
-        if (x() <= -10000 / 15)
+        if (x() * 15 <= -10000) // twips
             move(675 / 15, y());
     });
 }
