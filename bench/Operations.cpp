@@ -16,5 +16,9 @@ std::vector<BenchOperation> allOperations(BenchContext& ctx) {
         convertOperation(ctx),
         // The list's Apply of 10,000 changed rows.
         applyOperation(ctx),
+        // The trainer over the filled list: a shuffled restart, one step at the last row and at row 10.
+        restartShuffleOperation(ctx),
+        stepLastOperation(ctx),
+        stepRow10Operation(ctx),
     };
 }

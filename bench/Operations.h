@@ -20,5 +20,9 @@ BenchOperation searchPatternOperation(BenchContext& ctx); // SearchPatternOperat
 BenchOperation convertOperation(BenchContext& ctx);       // ConvertOperation.cpp
 BenchOperation applyOperation(BenchContext& ctx);         // ApplyOperation.cpp
 
+BenchOperation restartShuffleOperation(BenchContext& ctx); // TrainerOperation.cpp
+BenchOperation stepLastOperation(BenchContext& ctx);       // TrainerOperation.cpp
+BenchOperation stepRow10Operation(BenchContext& ctx);      // TrainerOperation.cpp
+
 // Every operation in the order they run.
 std::vector<BenchOperation> allOperations(BenchContext& ctx);

@@ -568,6 +568,7 @@ void Liste::LoescheListe() {
             g.setRowHeight(1, 0);
         SetzeStatus(); // the caption follows the emptied list at once
     });
+    guarded(HandlerMode::Leave, [&] { restartTrainer(); });
 }
 
 void Liste::enableFromState() {
@@ -709,6 +710,8 @@ QString Liste::ArrayGetItes(const QString& str, int Ind, const QString& delim) {
 void Liste::sortRows(int keyCol) {
     forgetRange();
     MSFlexGrid1->Sort(FlexGrid::SortStringNoCaseAscending, keyCol);
+    // The trainer's positions name rows; after a sort they name other entries.
+    restartTrainer();
 }
 
 void Liste::SortByAll() {

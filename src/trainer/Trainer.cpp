@@ -1,80 +1,592 @@
 #include "Trainer.h"
 
+#include "SynonymSpin.h"
 #include "list/Liste.h"
+#include "platform/ActivationService.h"
 #include "platform/Host.h"
 #include "platform/LxbError.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/ErrorHandling.h"
+#include "shell/Expression.h"
+#include "shell/Form1.h"
 #include "shell/Global.h"
+#include "shell/Messages.h"
 #include "shell/Progress.h"
 #include "shell/frmSplash.h"
+#include "trainer/frmOptions.h"
 
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
-Trainer::Trainer() {
+namespace {
+
+constexpr int TbIndSequentiell = 1, TbIndShuffle = 2, TbIndRandom = 3, TbIndSpanisch1st = 5,
+              TbIndDeutsch1st = 6, TbIndTest = 8, TbIndSchleife = 9, TbIndSchreiben = 10,
+              TbIndFehlerBestaetigen = 11;
+
+// A small picture for a toolbar button: a glyph drawn in the palette's text colour.
+QIcon glyphIcon(const QString& glyph, bool bold = true) {
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = QApplication::font();
+    f.setPixelSize(glyph.size() > 2 ? 9 : 13);
+    f.setBold(bold);
+    p.setFont(f);
+    p.setPen(QApplication::palette().color(QPalette::ButtonText));
+    p.drawText(pm.rect(), Qt::AlignCenter, glyph);
+    return QIcon(pm);
+}
+
+QLineEdit* detailField(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setReadOnly(true);
+    return e;
+}
+
+QListWidget* detailList(QWidget* parent, const char* name) {
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setSelectionMode(QAbstractItemView::NoSelection);
+    l->setFocusPolicy(Qt::NoFocus);
+    return l;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& tip) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString placeholderIfEmpty(const QString& s) {
+    return s.isEmpty() ? KeinEintrag : s;
+}
+
+// The empty list keeps one hidden blank row; it is no entry.
+bool listIsEmpty(const FlexGrid& g) {
+    return g.Rows() < 2 || (g.Rows() == 2 && g.RowHeight(1) == 0);
+}
+
+} // namespace
+
+Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound); }) {
     setObjectName(QStringLiteral("Trainer"));
     setWindowTitle(QStringLiteral("Trainer"));
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    Command6 = new QPushButton(QStringLiteral("Neustart"), central);
-    Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setToolTip(QStringLiteral("Neustart der Sequenz"));
+
+    buildMenus();
+    buildToolbar();
+
+    // Entry grid: language name, question, language name, answer.
+    VokabelnGrid = new FlexGrid(central);
+    VokabelnGrid->setObjectName(QStringLiteral("VokabelnGrid"));
+    VokabelnGrid->setFixedRows(0);
+    VokabelnGrid->setFixedCols(0);
+    VokabelnGrid->setCols(1);
+    VokabelnGrid->setRows(4);
+    VokabelnGrid->setToolTip(QStringLiteral("Ändern der Zeilenhöhe mit der Maus"));
+    VokabelnGrid->setMinimumSize(400, 210);
+    connect(VokabelnGrid, &FlexGrid::Click, this, [this] { VokabelnGrid_Click(); });
+    VokabelnGrid->installEventFilter(this); // the rows follow the grid's height
+
+    NichtWort = new QLineEdit(VokabelnGrid);
+    NichtWort->setObjectName(QStringLiteral("NichtWort"));
+    NichtWort->setReadOnly(true);
+    NichtWort->setStyleSheet(QStringLiteral("color: #b00000;"));
+    Richtig = new QLineEdit(QStringLiteral("OK"), VokabelnGrid);
+    Richtig->setObjectName(QStringLiteral("Richtig"));
+    Richtig->setReadOnly(true);
+    Richtig->setStyleSheet(QStringLiteral("color: #006000;"));
+    Suche =
+        button(VokabelnGrid, "Suche", QStringLiteral("Suche"),
+               QStringLiteral("Durchsucht die Datenbank nach dem Wort, das Sie zuletzt eingegeben haben"));
+
+    UpDown1 = new SynonymSpin(central);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown2 = new SynonymSpin(central);
+    UpDown2->setObjectName(QStringLiteral("UpDown2"));
+    for (SynonymSpin* s : {UpDown1, UpDown2})
+        s->setToolTip(QStringLiteral("Synonyme anzeigen, falls vorhanden"));
+    connect(UpDown1, &SynonymSpin::clicked, this, [this](bool up) { UpDown1_Click(up); });
+    connect(UpDown2, &SynonymSpin::clicked, this, [this](bool up) { UpDown2_Click(up); });
+
+    ProgressBar1 = new QProgressBar(central);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setMaximumHeight(14);
+
+    auto* st = style();
+    back = button(central, "back", QString(), QStringLiteral("Springt zur 1. Vokabel der Sequenz"));
+    back->setIcon(st->standardIcon(QStyle::SP_MediaSkipBackward));
+    Command1 = button(central, "Command1", QString(), QStringLiteral("Eine Vokabel zurück"));
+    Command1->setIcon(st->standardIcon(QStyle::SP_MediaSeekBackward));
+    Command2 = button(central, "Command2", QString(), QStringLiteral("Eine Vokabel weiter"));
+    Command2->setIcon(st->standardIcon(QStyle::SP_MediaSeekForward));
+    ToEnd = button(central, "ToEnd", QString(), QStringLiteral("Springt zur letzten Vokabel der Sequenz"));
+    ToEnd->setIcon(st->standardIcon(QStyle::SP_MediaSkipForward));
+    Command3 =
+        button(central, "Command3", QStringLiteral("Step"), QStringLiteral("Step - Geht 1 Schritt weiter"));
+    Command3->setDefault(true);
+    Command6 =
+        button(central, "Command6", QStringLiteral("Neustart"), QStringLiteral("Neustart der Sequenz"));
+    Command4 =
+        button(central, "Command4", QStringLiteral("Schließen"), QStringLiteral("Schließt dieses Fenster"));
+    connect(back, &QPushButton::clicked, this, [this] { back_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(ToEnd, &QPushButton::clicked, this, [this] { ToEnd_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command6);
-    auto* lay = new QVBoxLayout(central);
-    lay->addStretch(1);
-    lay->addLayout(buttons);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+
+    buildDetails();
+
+    // Left: the entry with its spin buttons, the progress and the buttons; right: the details.
+    auto* spins = new QVBoxLayout;
+    spins->addStretch(1);
+    spins->addWidget(UpDown1);
+    spins->addStretch(2);
+    spins->addWidget(UpDown2);
+    spins->addStretch(1);
+    auto* entry = new QHBoxLayout;
+    entry->setSpacing(4);
+    entry->addWidget(VokabelnGrid, 1);
+    entry->addLayout(spins);
+    auto* nav = new QHBoxLayout;
+    for (QPushButton* b : {back, Command1, Command2, ToEnd})
+        nav->addWidget(b);
+    nav->addSpacing(12);
+    nav->addWidget(Command3, 1);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addWidget(Command6);
+    closeRow->addStretch(1);
+    closeRow->addWidget(Command4);
+    auto* left = new QVBoxLayout;
+    left->addLayout(entry, 1);
+    left->addWidget(ProgressBar1);
+    left->addLayout(nav);
+    left->addLayout(closeRow);
+    auto* main = new QHBoxLayout(central);
+    main->setContentsMargins(8, 8, 8, 8);
+    main->setSpacing(10);
+    main->addLayout(left, 0);
+    main->addWidget(Frame1, 1);
+
+    auto* sb = statusBar();
+    sb->setSizeGripEnabled(false);
+    const char* panelTexts[] = {"", "Anzahl Vokabeln", "0", "Vokabel Nr.", ""};
+    for (int i = 1; i <= 4; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(panelTexts[i]), sb);
+        l->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(i % 2 ? 0 : 50);
+        StatusPanels[size_t(i)] = l;
+        sb->addWidget(l, i % 2 ? 0 : 1);
+    }
+
+    // At a wrap of the loop the progress and the count show the entries still to learn.
+    Seq.onLoopWrap = [this](int remaining) {
+        ProgressBar1->setMaximum(remaining);
+        setStatusCount(remaining);
+    };
+    ActivationService::onActivate(this, [this] { Form_Activate(); });
 }
+
+void Trainer::buildMenus() {
+    auto* bar = menuBar();
+    auto act = [](QMenu* m, const char* name, const QString& text) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    menDatei = bar->addMenu(QStringLiteral("Datei"));
+    menDatei->setObjectName(QStringLiteral("menDatei"));
+    menNeustart = act(menDatei, "menNeustart", QStringLiteral("Neustart"));
+    menDatei->addSeparator();
+    menClose = act(menDatei, "menClose", QStringLiteral("Schließen"));
+    menEinstellungen = bar->addMenu(QStringLiteral("Einstellungen"));
+    menEinstellungen->setObjectName(QStringLiteral("menEinstellungen"));
+    menMain = act(menEinstellungen, "menMain", QStringLiteral("Reihenfolge..."));
+    menTestoptionen = act(menEinstellungen, "menTestoptionen", QStringLiteral("Testoptionen..."));
+    menNavigieren = bar->addMenu(QStringLiteral("Navigieren"));
+    menNavigieren->setObjectName(QStringLiteral("menNavigieren"));
+    menEinsWeiter = act(menNavigieren, "menEinsWeiter", QStringLiteral("Eine Vokabel weiter"));
+    menEinsZurueck = act(menNavigieren, "menEinsZurueck", QStringLiteral("Eine Vokabel zurück"));
+    menStep = act(menNavigieren, "menStep", QStringLiteral("Step - Geht 1 Schritt weiter"));
+    menNavigieren->addSeparator();
+    menAnfangSequenz = act(menNavigieren, "menAnfangSequenz", QStringLiteral("Zum Anfang der Sequenz"));
+    menEndeSequenz = act(menNavigieren, "menEndeSequenz", QStringLiteral("Zum Ende der Sequenz"));
+    menAnsicht = bar->addMenu(QStringLiteral("Ansicht"));
+    menAnsicht->setObjectName(QStringLiteral("menAnsicht"));
+    menAttribute = act(menAnsicht, "menAttribute", QStringLiteral("Attribute1"));
+    menDetails = act(menAnsicht, "menDetails", QStringLiteral("Attribute2"));
+    menReferenzen = act(menAnsicht, "menReferenzen", QStringLiteral("Referenzen"));
+    for (QAction* a : {menAttribute, menDetails, menReferenzen})
+        a->setCheckable(true);
+    menAnsicht->addSeparator();
+    menDetailsjanein = act(menAnsicht, "menDetailsjanein", QStringLiteral("Details ausblenden"));
+    menExtras = bar->addMenu(QStringLiteral("Extras"));
+    menExtras->setObjectName(QStringLiteral("menExtras"));
+    menSucheZuletzt = act(menExtras, "menSucheZuletzt", QStringLiteral("Suche nach vorheriger Eingabe..."));
+
+    connect(menNeustart, &QAction::triggered, this, [this] { Command6_Click(); });
+    connect(menClose, &QAction::triggered, this, [this] { Command4_Click(); });
+    connect(menMain, &QAction::triggered, this, [this] { menMain_Click(); });
+    connect(menTestoptionen, &QAction::triggered, this, [this] { menTestoptionen_Click(); });
+    connect(menEinsWeiter, &QAction::triggered, this, [this] { Command2_Click(); });
+    connect(menEinsZurueck, &QAction::triggered, this, [this] { Command1_Click(); });
+    connect(menStep, &QAction::triggered, this, [this] { Command3_Click(); });
+    connect(menAnfangSequenz, &QAction::triggered, this, [this] { back_Click(); });
+    connect(menEndeSequenz, &QAction::triggered, this, [this] { ToEnd_Click(); });
+    // A checkable entry toggles its mark on a click; the handlers set the marks themselves.
+    connect(menAttribute, &QAction::triggered, this, [this] { menAttribute_Click(); });
+    connect(menDetails, &QAction::triggered, this, [this] { menDetails_Click(); });
+    connect(menReferenzen, &QAction::triggered, this, [this] { menReferenzen_Click(); });
+    connect(menDetailsjanein, &QAction::triggered, this, [this] { menDetailsjanein_Click(); });
+}
+
+void Trainer::buildToolbar() {
+    auto* tb = addToolBar(QStringLiteral("Toolbar1"));
+    tb->setObjectName(QStringLiteral("Toolbar1Bar"));
+    tb->setMovable(false);
+    tb->setFloatable(false);
+    tb->toggleViewAction()->setVisible(false);
+    Toolbar1 = new QWidget(tb);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMouseTracking(true);
+    Toolbar1->installEventFilter(this);
+    auto* lay = new QHBoxLayout(Toolbar1);
+    lay->setContentsMargins(2, 1, 2, 1);
+    lay->setSpacing(1);
+    const char* glyphs[13] = {"", "123", "mix", "?", "", "1", "2", "", "T", "\u21BB", "\u270E", "!", "M"};
+    auto* order = new QButtonGroup(this);
+    auto* lang = new QButtonGroup(this);
+    for (int i = 1; i <= 12; ++i) {
+        if (i == 4 || i == 7) {
+            auto* sep = new QFrame(Toolbar1);
+            sep->setFrameShape(QFrame::VLine);
+            sep->setFrameShadow(QFrame::Sunken);
+            sep->setFixedWidth(8);
+            sep->setMouseTracking(true);
+            sep->installEventFilter(this);
+            TbItems[size_t(i)] = sep;
+            lay->addWidget(sep);
+            continue;
+        }
+        auto* b = new QToolButton(Toolbar1);
+        b->setObjectName(QStringLiteral("Toolbar1_%1").arg(i));
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setFixedSize(26, 24);
+        b->setIcon(glyphIcon(QString::fromUtf8(glyphs[i])));
+        b->setIconSize(QSize(20, 20));
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        if (i <= 3)
+            order->addButton(b);
+        else if (i <= 6)
+            lang->addButton(b);
+        connect(b, &QToolButton::clicked, this, [this, i] { Toolbar1_ButtonClick(i); });
+        Buttons[size_t(i)] = b;
+        TbItems[size_t(i)] = b;
+        lay->addWidget(b);
+    }
+    lay->addStretch(1);
+    tb->addWidget(Toolbar1);
+}
+
+void Trainer::buildDetails() {
+    Frame1 = new QFrame(centralWidget());
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    TabStrip1 = new QTabBar(Frame1);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setExpanding(false);
+    TabStrip1->setDrawBase(false);
+    for (const char* t : {"Attribute1", "Attribute2", "Referenzen"})
+        TabStrip1->addTab(QString::fromUtf8(t));
+    detailStack = new QStackedWidget(Frame1);
+    detailStack->setObjectName(QStringLiteral("detailStack"));
+    detailStack->setFrameShape(QFrame::StyledPanel);
+
+    picAttribute = new QWidget(detailStack);
+    picAttribute->setObjectName(QStringLiteral("picAttribute"));
+    Label1 = caption(picAttribute, "Label1", QStringLiteral("Wortart"));
+    tWortart = detailField(picAttribute, "tWortart");
+    Label12 = caption(picAttribute, "Label12", QStringLiteral("Grammatikalische Attribute"));
+    lbGrammatikalisch = detailList(picAttribute, "lbGrammatikalisch");
+    Label13 = caption(picAttribute, "Label13", QStringLiteral("Funktionale Attribute"));
+    lbFunktional = detailList(picAttribute, "lbFunktional");
+    Label3 = caption(picAttribute, "Label3", QStringLiteral("Quelle"));
+    tQuelle = detailField(picAttribute, "tQuelle");
+    auto* a = new QVBoxLayout(picAttribute);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, tWortart, Label12, lbGrammatikalisch, Label13,
+                                                      lbFunktional, Label3, tQuelle})
+        a->addWidget(w);
+
+    picDetails = new QWidget(detailStack);
+    picDetails->setObjectName(QStringLiteral("picDetails"));
+    Label14 = caption(picDetails, "Label14", QStringLiteral("Bereiche"));
+    lbBereiche = detailList(picDetails, "lbBereiche");
+    Label6 = caption(picDetails, "Label6", QStringLiteral("Beispielsatz"));
+    tBsp = detailField(picDetails, "tBsp");
+    Label5 = caption(picDetails, "Label5", QStringLiteral("Zusatzinfo"));
+    tZusatzinfo = detailField(picDetails, "tZusatzinfo");
+    Label8 = caption(picDetails, "Label8", QStringLiteral("Eingabedatum"));
+    tEingabedatum = detailField(picDetails, "tEingabedatum");
+    Label9 = caption(picDetails, "Label9", QStringLiteral("Änderungsdatum"));
+    tAenderungsdatum = detailField(picDetails, "tAenderungsdatum");
+    Label10 = caption(picDetails, "Label10", QStringLiteral("Score"));
+    tScore = detailField(picDetails, "tScore");
+    auto* d = new QGridLayout(picDetails);
+    d->addWidget(Label14, 0, 0, 1, 3);
+    d->addWidget(lbBereiche, 1, 0, 1, 3);
+    d->addWidget(Label6, 2, 0, 1, 3);
+    d->addWidget(tBsp, 3, 0, 1, 3);
+    d->addWidget(Label5, 4, 0, 1, 3);
+    d->addWidget(tZusatzinfo, 5, 0, 1, 3);
+    d->addWidget(Label8, 6, 0);
+    d->addWidget(Label9, 6, 1);
+    d->addWidget(Label10, 6, 2);
+    d->addWidget(tEingabedatum, 7, 0);
+    d->addWidget(tAenderungsdatum, 7, 1);
+    d->addWidget(tScore, 7, 2);
+    d->setColumnStretch(0, 2);
+    d->setColumnStretch(1, 2);
+    d->setColumnStretch(2, 1);
+
+    picReferenzen = new QWidget(detailStack);
+    picReferenzen->setObjectName(QStringLiteral("picReferenzen"));
+    Label11 = caption(picReferenzen, "Label11", QStringLiteral("Quelle"));
+    Label11->hide(); // the relations panel's caption, used once relations are shown
+    ReferenzenCombo = new QComboBox(picReferenzen);
+    ReferenzenCombo->setObjectName(QStringLiteral("ReferenzenCombo"));
+    relationStack = new QStackedWidget(picReferenzen);
+    MSFlexGrid1 = new FlexGrid(relationStack);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    frNoReferences = new QFrame(relationStack);
+    frNoReferences->setObjectName(QStringLiteral("frNoReferences"));
+    frNoReferences->setFrameShape(QFrame::StyledPanel);
+    labNoReferences = new QLabel(QStringLiteral("<keine Referenzen>"), frNoReferences);
+    labNoReferences->setObjectName(QStringLiteral("labNoReferences"));
+    labNoReferences->setAlignment(Qt::AlignCenter);
+    auto* nr = new QVBoxLayout(frNoReferences);
+    nr->addWidget(labNoReferences);
+    relationStack->addWidget(MSFlexGrid1);
+    relationStack->addWidget(frNoReferences);
+    auto* r = new QVBoxLayout(picReferenzen);
+    r->addWidget(ReferenzenCombo);
+    r->addWidget(relationStack, 1);
+
+    detailStack->addWidget(picAttribute);
+    detailStack->addWidget(picDetails);
+    detailStack->addWidget(picReferenzen);
+    auto* f = new QVBoxLayout(Frame1);
+    f->setContentsMargins(0, 0, 0, 0);
+    f->setSpacing(0);
+    f->addWidget(TabStrip1);
+    f->addWidget(detailStack, 1);
+    Frame1->setMinimumWidth(300);
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+}
+
+// ---- Load and activation
 
 void Trainer::Form_Load() {
     guarded(HandlerMode::Leave, [&] {
         SequenzAmAnfang = true;
         AnzahlGelernt = 0;
+        ReferenzenAktiv = false;
+        InitialisiereNoReferences();
+        menAttribute->setChecked(true);
         SplashProgress(83);
+        layoutEntryGrid();
         SplashProgress(85);
+        SetRelationGridSettings();
+        hideIndicators();
         SplashProgress(87);
-        OptSequentiell = true;
-        OptShuffle = false;
-        OptRandom = false;
-        OptSpanisch1st = true;
-        OptDeutsch1st = false;
-        OptTest = false;
-        OptSchleife = false;
-        OptSchreiben = false;
-        OptFehlerBestaetigen = false;
-        OptMainOnly = false;
-        OptDetails = true;
+        Options = TrainerOptions{};
         TbIndMainOnly = 12;
         SplashProgress(89);
         Phase = 0;
         Position = 0;
         AnzahlVokabeln = 0;
         AnzahlImDurchlauf = 0;
+        ProgressBar1->setRange(0, 1);
         SynonymFilter[0].clear();
         SynonymFilter[1].clear();
         SplashProgress(91);
         Command6_Click();
         SplashProgress(93);
+        ClearRelationGrid();
+        ReferenzenCombo->setEnabled(false);
+        OptionsToUI();
+        RowPositionToUI();
         SplashProgress(94);
+        VokabelnGrid->setRow(1);
+        VokabelnGrid->setCol(0);
+        VolleBreite = qMax(sizeHint().width(), 760);
+        resize(VolleBreite, 460);
+        // The menu still has its design caption, so this hides the details and clears the marks.
+        menDetailsjanein_Click();
         EingabeWert.clear();
         SetUserInterfaceProperties();
     });
+}
+
+void Trainer::Form_Activate() {
+    guarded(HandlerMode::Continue, [&] {
+        OptionsToUI();
+        RowPositionToUI();
+    });
+    guarded(HandlerMode::Continue, [&] {
+        if (x() * 15 <= -10000) // twips
+            move(675 / 15, y());
+    });
+}
+
+void Trainer::layoutEntryGrid() {
+    FlexGrid& g = *VokabelnGrid;
+    g.setColWidth(0, qMax(g.width() - 4, 100) * FlexGrid::TwipsPerPixel);
+    const int caption = qMax(int(0.75 * NichtWort->sizeHint().height()), 14);
+    const int rest = qMax(g.height() - 2 * caption - 4, 60);
+    const int pix[4] = {caption, rest / 2, caption, rest - rest / 2};
+    QFont big(QStringLiteral("Arial"));
+    big.setPointSize(16);
+    big.setBold(true);
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSize(8);
+    small.setItalic(true);
+    const int keepRow = g.Row();
+    for (int r = 0; r < 4; ++r) {
+        g.setRowHeight(r, pix[r] * FlexGrid::TwipsPerPixel);
+        g.setRow(r);
+        g.setCol(0);
+        const bool name = r % 2 == 0;
+        g.setCellFont(name ? small : big);
+        g.setCellAlignment(name ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
+        g.setCellBackColor(name ? palette().color(QPalette::Button) : QColor());
+    }
+    g.setRow(keepRow >= 0 && keepRow < 4 ? keepRow : 1);
+    placeIndicators();
+}
+
+void Trainer::placeIndicators() {
+    const QRect cell = VokabelnGrid->cellRect(3, 0);
+    const int h = NichtWort->sizeHint().height();
+    const int w = cell.width() - cell.width() / 80;
+    NichtWort->setGeometry(cell.left(), cell.bottom() - h / 5 - h, w, h);
+    Richtig->setGeometry(NichtWort->geometry());
+    const int sh = int(0.8 * h);
+    const int sw = Suche->sizeHint().width();
+    Suche->setGeometry(NichtWort->geometry().right() - sw, NichtWort->y() + h / 10, sw, sh);
+}
+
+void Trainer::hideIndicators() {
+    NichtWort->hide();
+    NichtWort->clear();
+    Richtig->hide();
+    Suche->hide();
+    menSucheZuletzt->setEnabled(false);
+}
+
+void Trainer::InitialisiereNoReferences() {
+    guarded(HandlerMode::Leave, [&] { relationStack->setCurrentWidget(MSFlexGrid1); });
 }
 
 void Trainer::SetUserInterfaceProperties() {
     if (!IsEnglishUI())
         return;
     Command6->setText(tr("Restart"));
+    Command4->setText(tr("Close"));
+    Suche->setText(tr("Find"));
+    Label1->setText(tr("Part of Speech"));
+    Label12->setText(tr("Grammar Attributes"));
+    Label13->setText(tr("Functional Attributes"));
+    Label14->setText(tr("Areas"));
+    Label3->setText(tr("Source"));
+    Label11->setText(tr("Source"));
+    Label5->setText(tr("Additional Info"));
+    Label6->setText(tr("Sample Phrase"));
+    Label8->setText(tr("Creationdate"));
+    Label9->setText(tr("Changedate"));
+    labNoReferences->setText(tr("<no References>"));
+    Label10->setText(tr("Score"));
     Command6->setToolTip(tr("Restarts the sequence"));
+    back->setToolTip(tr("Jumps to 1st vocab of the sequence"));
+    Command1->setToolTip(tr("One vocab back"));
+    Command2->setToolTip(tr("One vocab forward"));
+    ToEnd->setToolTip(tr("Jumps to last vocab of the sequence"));
+    Command3->setToolTip(tr("Proceeds to next step"));
+    Command4->setToolTip(tr("Closes this window"));
+    VokabelnGrid->setToolTip(tr("Change row height with mouse"));
+    UpDown1->setToolTip(tr("Displays synonym if any"));
+    UpDown2->setToolTip(tr("Displays synonym if any"));
+    Suche->setToolTip(tr("Searches the entered expression in the data base"));
+    TabStrip1->setTabText(0, tr("Attributes1"));
+    TabStrip1->setTabText(1, tr("Attributes2"));
+    TabStrip1->setTabText(2, tr("References"));
+    StatusPanels[1]->setText(tr("Number of vocabs"));
+    StatusPanels[3]->setText(tr("Vocab no."));
+    menDatei->setTitle(tr("&File"));
+    menNeustart->setText(tr("&Restart"));
+    menClose->setText(tr("&Close"));
+    menEinstellungen->setTitle(tr("&Settings"));
+    menMain->setText(tr("&Order..."));
+    menTestoptionen->setText(tr("&Test Options..."));
+    menNavigieren->setTitle(tr("&Navigate"));
+    menEinsWeiter->setText(tr("One Vocab &Forward"));
+    menEinsZurueck->setText(tr("One Vocab &Back"));
+    menStep->setText(tr("Proceed to Next &Step"));
+    menAnfangSequenz->setText(tr("Be&ginning of Sequence"));
+    menEndeSequenz->setText(tr("&End of Sequence"));
+    menAnsicht->setTitle(tr("&View"));
+    menAttribute->setText(tr("Attributes&1"));
+    menDetails->setText(tr("Attributes&2"));
+    menReferenzen->setText(tr("&References"));
+    menDetailsjanein->setText(m_detailsShown ? tr("Hide details") : tr("Show &Details"));
+    menExtras->setTitle(tr("Tools"));
+    menSucheZuletzt->setText(tr("&Search last"));
 }
+
+// ---- Sequence
 
 void Trainer::Command6_Click() {
     auto step = [](auto&& f) { guarded(HandlerMode::Continue, f); };
@@ -82,18 +594,34 @@ void Trainer::Command6_Click() {
         SequenzAmAnfang = true;
         SynonymFilter[0].clear();
         SynonymFilter[1].clear();
+        UpDown1->setEnabled(false);
+        UpDown2->setEnabled(false);
     });
-    step([&] { AnzahlVokabeln = Forms::liste()->MSFlexGrid1->Rows() - 1; });
+    step([&] { Seq.begin(Forms::liste()->MSFlexGrid1->Rows()); });
     if (OptShuffle)
         step([&] { MischeVokabeln(); });
+    step([&] { ProgressBar1->setEnabled(!OptRandom); });
     if (OptTest && OptSchleife)
-        step([&] { initialisiereSchleife(); });
+        step([&] { Seq.initialisiereSchleife(); });
     step([&] {
-        Phase = 0;
-        Position = 0;
-        AnzahlImDurchlauf = 0;
-        AnzahlGelernt = 0;
+        Seq.resetCounters();
+        m_shownId.clear();
     });
+    step([&] {
+        RowPositionToUI();
+        ZeigeVokabel(0, false);
+        InitStatusBar();
+    });
+}
+
+void Trainer::setStatusCount(int n) {
+    StatusPanels[2]->setText(QString::number(n));
+}
+
+void Trainer::InitStatusBar() {
+    const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
+    setStatusCount(listIsEmpty(g) ? 0 : g.Rows() - 1);
+    StatusPanels[4]->setText(QString());
 }
 
 QVector<int> Trainer::shuffledRows(int n, const std::function<quint32(quint32)>& random,
@@ -132,7 +660,7 @@ void Trainer::MischeVokabeln() {
     }
     QElapsedTimer shown;
     shown.start();
-    Sequenz = shuffledRows(
+    Seq.setSequenz(shuffledRows(
         n, [](quint32 bound) { return host().random(bound); },
         [&](int i) {
             if (!p || (shown.elapsed() < 100 && i != n))
@@ -140,26 +668,556 @@ void Trainer::MischeVokabeln() {
             p->ProgressBar1->setValue(i);
             p->refresh();
             shown.restart();
-        });
-    m_sequenzDrawn = true;
+        }));
+    OptionsToUI();
+    RowPositionToUI();
     if (p)
         p->hide();
-}
-
-void Trainer::initialisiereSchleife() {
-    if (AnzahlVokabeln == 0)
-        return;
-    Schleife.resize(AnzahlVokabeln);
-    for (int i = 0; i < AnzahlVokabeln; ++i)
-        Schleife[i] = i + 1;
 }
 
 int Trainer::returnSequenz(int i) {
     int row = 0;
     guarded(HandlerMode::Leave, [&] {
-        if (!m_sequenzDrawn || i < 1 || i > Sequenz.size())
+        row = Seq.sequenzAt(i);
+        if (row == 0)
             throw LxbError(9, QCoreApplication::translate("ErrorHandling", "Subscript out of range"));
-        row = Sequenz[i - 1];
     });
     return row;
 }
+
+bool Trainer::shownRowIsCurrent() const {
+    const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
+    const int r = Seq.shownRow;
+    return r >= 1 && r < g.Rows() && g.TextMatrix(r, 1) == m_shownId;
+}
+
+void Trainer::perform(const TrainingSequence::Move& m) {
+    if (m.positionMoved)
+        RowPositionToUI();
+    switch (m.message) {
+    case TrainingSequence::Message::EndOfSequence:
+        ZeigeMeldung(tr("End of sequence."), MsgStyle::OkOnly);
+        return;
+    case TrainingSequence::Message::Beginning:
+        // One text in both languages.
+        host().messageBox(QStringLiteral("Beginning"), MsgStyle::OkOnly, ProgramTitle());
+        return;
+    case TrainingSequence::Message::None:
+        break;
+    }
+    if (m.row == 0)
+        return;
+    ZeigeVokabel(m.row, m.answer);
+}
+
+void Trainer::Command3_Click() {
+    guarded(HandlerMode::Continue, [&] {
+        const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
+        // The list changed under a pending answer without telling: start again rather than show
+        // another entry's answer.
+        if (Phase == 1 && !shownRowIsCurrent()) {
+            Command6_Click();
+            return;
+        }
+        const TrainingSequence::Move m = Seq.step(g.Rows());
+        perform(m);
+        // The hidden blank row of an empty list is never judged.
+        const bool judge = !(OptTest && listIsEmpty(g));
+        if (m.row && !m.answer) {
+            ZeigeSynonymKnoepfe();
+            if (judge)
+                DoFehlerhandlingMitSchreiben();
+        } else if (m.row && m.judgeAsked && judge) {
+            DoFehlerhandlingOhneSchreiben();
+        }
+    });
+}
+
+void Trainer::back_Click() {
+    guarded(HandlerMode::Continue, [&] {
+        perform(Seq.toBeginning(Forms::liste()->MSFlexGrid1->Rows()));
+        ZeigeSynonymKnoepfe();
+    });
+}
+
+void Trainer::Command1_Click() {
+    guarded(HandlerMode::Continue, [&] {
+        perform(Seq.oneBack(Forms::liste()->MSFlexGrid1->Rows()));
+        ZeigeSynonymKnoepfe();
+    });
+}
+
+void Trainer::Command2_Click() {
+    guarded(HandlerMode::Continue, [&] {
+        perform(Seq.oneForward(Forms::liste()->MSFlexGrid1->Rows()));
+        ZeigeSynonymKnoepfe();
+    });
+}
+
+void Trainer::ToEnd_Click() {
+    guarded(HandlerMode::Continue, [&] {
+        perform(Seq.toEnd(Forms::liste()->MSFlexGrid1->Rows()));
+        ZeigeSynonymKnoepfe();
+    });
+}
+
+void Trainer::Command4_Click() {
+    hide();
+}
+
+void Trainer::ZeigeSynonymKnoepfe() {
+    UpDown1->setEnabled(true);
+    UpDown2->setEnabled(true);
+}
+
+// ---- Controls from options and position
+
+void Trainer::OptionsToUI() {
+    guarded(HandlerMode::Raise, [&] {
+        const std::initializer_list<QWidget*> navButtons{back, Command1, Command2, ToEnd};
+        const std::initializer_list<QAction*> navMenus{menAnfangSequenz, menEinsZurueck, menEinsWeiter,
+                                                       menEndeSequenz};
+        for (QWidget* w : navButtons)
+            w->setEnabled(!OptTest);
+        for (QAction* a : navMenus)
+            a->setEnabled(!OptTest);
+        if (!OptTest) {
+            for (int i : {TbIndSchleife, TbIndSchreiben, TbIndFehlerBestaetigen, TbIndMainOnly})
+                Buttons[size_t(i)]->setEnabled(false);
+        } else {
+            Buttons[TbIndSchleife]->setEnabled(!OptRandom);
+            Buttons[TbIndSchreiben]->setEnabled(true);
+            Buttons[TbIndFehlerBestaetigen]->setEnabled(OptSchreiben);
+            Buttons[size_t(TbIndMainOnly)]->setEnabled(OptSchreiben);
+        }
+        if (OptRandom) {
+            for (QWidget* w : {back, Command1, ToEnd})
+                w->setEnabled(false);
+            for (QAction* a : {menAnfangSequenz, menEinsZurueck, menEndeSequenz})
+                a->setEnabled(false);
+            StatusPanels[4]->setText(QString());
+        } else if (!OptTest) {
+            for (QWidget* w : {back, Command1, ToEnd})
+                w->setEnabled(true);
+            for (QAction* a : {menAnfangSequenz, menEinsZurueck, menEndeSequenz})
+                a->setEnabled(true);
+        }
+        if (OptSequentiell)
+            Buttons[TbIndSequentiell]->setChecked(true);
+        else if (OptShuffle)
+            Buttons[TbIndShuffle]->setChecked(true);
+        else if (OptRandom)
+            Buttons[TbIndRandom]->setChecked(true);
+        Form1* f1 = Forms::form1();
+        if (OptSpanisch1st) {
+            Buttons[TbIndSpanisch1st]->setChecked(true);
+            VokabelnGrid->setTextMatrix(0, 0, f1->lang1);
+            VokabelnGrid->setTextMatrix(2, 0, f1->lang2);
+        } else if (OptDeutsch1st) {
+            Buttons[TbIndDeutsch1st]->setChecked(true);
+            VokabelnGrid->setTextMatrix(0, 0, f1->lang2);
+            VokabelnGrid->setTextMatrix(2, 0, f1->lang1);
+        }
+        Buttons[TbIndTest]->setChecked(OptTest);
+        Buttons[TbIndSchleife]->setChecked(OptSchleife);
+        Buttons[TbIndSchreiben]->setChecked(OptSchreiben);
+        Buttons[TbIndFehlerBestaetigen]->setChecked(OptFehlerBestaetigen);
+        Buttons[size_t(TbIndMainOnly)]->setChecked(OptMainOnly);
+    });
+}
+
+void Trainer::RowPositionToUI() {
+    guarded(HandlerMode::Raise, [&] {
+        const bool atStart = Position <= 1;
+        if (atStart || !OptTest) {
+            for (QWidget* w : {Command1, back})
+                w->setEnabled(!atStart);
+            for (QAction* a : {menEinsZurueck, menAnfangSequenz})
+                a->setEnabled(!atStart);
+        }
+    });
+}
+
+void Trainer::Toolbar1_ButtonClick(int index) {
+    guarded(HandlerMode::Continue, [&] {
+        const bool pressed = Buttons[size_t(index)] && Buttons[size_t(index)]->isChecked();
+        auto setOrder = [&](bool seq, bool shuf, bool rnd) {
+            OptSequentiell = seq;
+            OptShuffle = shuf;
+            OptRandom = rnd;
+        };
+        switch (index) {
+        case TbIndSequentiell:
+            setOrder(true, false, false);
+            if (OptSchleife)
+                Command6_Click();
+            break;
+        case TbIndShuffle:
+            setOrder(false, true, false);
+            Command6_Click();
+            break;
+        case TbIndRandom:
+            setOrder(false, false, true);
+            if (OptSchleife) {
+                ZeigeMeldung(tr("The option 'Loop'is being deactivated in order to set option 'Random'."),
+                             MsgStyle::Information);
+                OptSchleife = false;
+                Command6_Click();
+            }
+            break;
+        case TbIndSpanisch1st:
+        case TbIndDeutsch1st:
+            OptSpanisch1st = index == TbIndSpanisch1st;
+            OptDeutsch1st = !OptSpanisch1st;
+            InvertVokabelnGrid();
+            InvertRelationGrid();
+            break;
+        case TbIndTest:
+            OptTest = pressed;
+            if (!pressed) {
+                if (OptSchleife)
+                    Command6_Click();
+                OptSchleife = OptSchreiben = OptFehlerBestaetigen = OptMainOnly = false;
+            } else if (OptSchleife) {
+                Command6_Click();
+            }
+            break;
+        case TbIndSchleife:
+            OptSchleife = pressed;
+            Command6_Click();
+            break;
+        case TbIndSchreiben:
+            OptSchreiben = pressed;
+            if (!pressed)
+                OptFehlerBestaetigen = OptMainOnly = false;
+            break;
+        case TbIndFehlerBestaetigen:
+            OptFehlerBestaetigen = pressed;
+            break;
+        default:
+            if (index == TbIndMainOnly)
+                OptMainOnly = pressed;
+            break;
+        }
+    });
+    guarded(HandlerMode::Continue, [&] { OptionsToUI(); });
+}
+
+QString Trainer::Toolbar1_MouseMove(int x) {
+    QString tip =
+        tr("Buttons for setting options for the Trainer. Settings can also be changed in the options "
+           "window.");
+    guarded(HandlerMode::Leave, [&] {
+        for (int i = 1; i <= TbIndMainOnly; ++i) {
+            const QRect r = TbItems[size_t(i)]->geometry();
+            if (r.left() < x && x < r.left() + r.width()) {
+                Form1* f1 = Forms::form1();
+                switch (i) {
+                case 1:
+                    tip = tr("Vocabulary in sequential order");
+                    break;
+                case 2:
+                    tip = tr("Vocabulary shuffled");
+                    break;
+                case 3:
+                    tip = tr("Vocabulary selected randomly");
+                    break;
+                case 5:
+                    tip = f1->lang1 + tr(" first");
+                    break;
+                case 6:
+                    tip = f1->lang2 + tr(" first");
+                    break;
+                case 8:
+                    tip = tr("Switch self-test on/off");
+                    break;
+                case 9:
+                    tip = tr("Switch loop-mode on/off");
+                    break;
+                case 10:
+                    tip = tr("Switch write-mode on/off");
+                    break;
+                case 11:
+                    tip = tr("Switch error confirmation mode on/off");
+                    break;
+                case 12:
+                    tip = tr("Compare with main part only on/off");
+                    break;
+                default:
+                    break;
+                }
+                break;
+            }
+        }
+    });
+    Toolbar1->setToolTip(tip);
+    return tip;
+}
+
+bool Trainer::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == VokabelnGrid && e->type() == QEvent::Resize)
+        layoutEntryGrid();
+    if (e->type() == QEvent::MouseMove || e->type() == QEvent::ToolTip) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && (w == Toolbar1 || w->parentWidget() == Toolbar1)) {
+            const QPoint p = w->mapTo(Toolbar1, QPoint(0, 0));
+            int x = p.x();
+            if (e->type() == QEvent::MouseMove)
+                x += static_cast<QMouseEvent*>(e)->position().toPoint().x();
+            else
+                x += static_cast<QHelpEvent*>(e)->pos().x();
+            Toolbar1_MouseMove(x);
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void Trainer::InvertVokabelnGrid() {
+    guarded(HandlerMode::Continue, [&] {
+        const QString q = VokabelnGrid->TextMatrix(1, 0);
+        VokabelnGrid->setTextMatrix(1, 0, VokabelnGrid->TextMatrix(3, 0));
+        VokabelnGrid->setTextMatrix(3, 0, q);
+        VokabelnGrid->setRow(1);
+        hideIndicators();
+    });
+}
+
+// ---- Display
+
+void Trainer::ZeigeVokabel(int row, bool answer) {
+    guarded(HandlerMode::Raise, [&] {
+        if (!OptSchreiben)
+            hideIndicators();
+        if (row == 0) {
+            VokabelnGrid->setTextMatrix(1, 0, QString());
+            VokabelnGrid->setTextMatrix(3, 0, QString());
+            ClearDetails();
+            ProgressBar1->setRange(0, AnzahlVokabeln > 0 ? AnzahlVokabeln : 1);
+            ProgressBar1->setValue(0);
+            UpDown1->setEnabled(false);
+            UpDown2->setEnabled(false);
+            return;
+        }
+        Liste* l = Forms::liste();
+        FlexGrid& g = *l->MSFlexGrid1;
+        g.setRow(row);
+        m_shownId = g.TextMatrix(row, 1);
+        SynonymFilter[0].clear();
+        SynonymFilter[1].clear();
+        const int q = OptSpanisch1st ? l->txtSpanisch : l->txtDeutsch;
+        const int a = OptSpanisch1st ? l->txtDeutsch : l->txtSpanisch;
+        VokabelnGrid->setTextMatrix(1, 0, g.TextMatrix(row, q));
+        if (!answer) {
+            VokabelnGrid->setTextMatrix(3, 0, QString());
+            ClearDetails();
+            hideIndicators();
+        } else {
+            VokabelnGrid->setTextMatrix(3, 0, g.TextMatrix(row, a));
+            tWortart->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtWortart)));
+            g.setCol(l->txtBereich);
+            SetzeFeldVonGridInListbox(lbBereiche);
+            g.setCol(l->txtGrammatikalischeAttribute);
+            SetzeFeldVonGridInListbox(lbGrammatikalisch);
+            g.setCol(l->txtFunktionaleAttribute);
+            SetzeFeldVonGridInListbox(lbFunktional);
+            tBsp->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtBeispielsatz)));
+            tQuelle->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtQuelle)));
+            tZusatzinfo->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtZusatzinfo)));
+            tEingabedatum->setText(g.TextMatrix(row, l->txtEingabedatum));
+            tAenderungsdatum->setText(g.TextMatrix(row, l->txtAenderungsdatum));
+            tScore->setText(g.TextMatrix(row, l->txtScore));
+            if (ReferenzenAktiv) {
+                if (LadeReferenzen())
+                    relationStack->setCurrentWidget(MSFlexGrid1);
+                else
+                    ClearRelationGrid();
+            }
+        }
+        if (!OptRandom) {
+            const int n = Seq.shownNumber();
+            ProgressBar1->setValue(qMin(n, ProgressBar1->maximum()));
+            StatusPanels[4]->setText(QString::number(n));
+        }
+        VokabelnGrid->setRow(1);
+        VokabelnGrid->setCol(0);
+    });
+}
+
+void Trainer::ClearDetails() {
+    for (QLineEdit* e : {tWortart, tBsp, tQuelle, tZusatzinfo})
+        e->clear();
+    for (QListWidget* lb : {lbBereiche, lbGrammatikalisch, lbFunktional})
+        lb->clear();
+    for (QLineEdit* e : {tEingabedatum, tAenderungsdatum, tScore})
+        e->clear();
+    ClearRelationGrid();
+}
+
+QStringList Trainer::listItems(const QString& cell) {
+    QStringList items;
+    if (extract(cell).isEmpty())
+        items << KeinEintrag;
+    QString item;
+    for (const QChar c : cell) {
+        if (c == u';') {
+            items << extract(item);
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    if (!extract(item).isEmpty())
+        items << extract(item);
+    return items;
+}
+
+void Trainer::SetzeFeldVonGridInListbox(QListWidget* ctr) {
+    guarded(HandlerMode::Leave, [&] {
+        ctr->clear();
+        ctr->addItems(listItems(Forms::liste()->MSFlexGrid1->Text()));
+    });
+}
+
+QString Trainer::BereichAufbereiten(const QString& str) {
+    QString s = str;
+    s.replace(u';', QStringLiteral(", "));
+    if (s.endsWith(QStringLiteral(", ")))
+        s.chop(2);
+    return extract(s);
+}
+
+void Trainer::TabStrip1_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        const int index = TabStrip1->currentIndex() + 1;
+        if (index < 1 || index > 3) {
+            ZeigeMeldung(tr("An internal error occured!"), MsgStyle::Critical);
+            return;
+        }
+        ReferenzenAktiv = index == 3;
+        detailStack->setCurrentIndex(index - 1);
+        if (index == 3) {
+            if (LadeReferenzen())
+                relationStack->setCurrentWidget(MSFlexGrid1);
+            else
+                ClearRelationGrid();
+        }
+        menAttribute->setChecked(index == 1);
+        menDetails->setChecked(index == 2);
+        menReferenzen->setChecked(index == 3);
+    });
+}
+
+void Trainer::VokabelnGrid_Click() {
+    VokabelnGrid->setRow(1);
+    VokabelnGrid->setCol(0);
+}
+
+// ---- View and settings menus
+
+void Trainer::setDetailsShown(bool shown) {
+    m_detailsShown = shown;
+    Frame1->setVisible(shown);
+    if (shown) {
+        menDetailsjanein->setText(IsEnglishUI() ? tr("Hide details") : QStringLiteral("Details ausblenden"));
+        resize(qMax(VolleBreite, width()), height());
+    } else {
+        menDetailsjanein->setText(IsEnglishUI() ? tr("Show &Details") : QStringLiteral("Details anzeigen"));
+        centralWidget()->layout()->activate();
+        const int narrow = centralWidget()->layout()->minimumSize().width();
+        setMinimumWidth(0);
+        resize(qMax(narrow, minimumSizeHint().width()), height());
+    }
+}
+
+void Trainer::menDetailsjanein_Click() {
+    if (m_detailsShown) {
+        menAttribute->setChecked(false);
+        menDetails->setChecked(false);
+        menReferenzen->setChecked(false);
+        setDetailsShown(false);
+    } else {
+        const int t = TabStrip1->currentIndex();
+        menAttribute->setChecked(t == 0);
+        menDetails->setChecked(t == 1);
+        menReferenzen->setChecked(t == 2);
+        setDetailsShown(true);
+    }
+}
+
+// The View entries select a tab; the tab's click sets the panel and the check marks.
+static void selectTab(Trainer& t, int index) {
+    if (t.TabStrip1->currentIndex() == index)
+        t.TabStrip1_Click();
+    else
+        t.TabStrip1->setCurrentIndex(index);
+}
+
+void Trainer::menAttribute_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        selectTab(*this, 0);
+        setDetailsShown(true);
+    });
+}
+
+void Trainer::menDetails_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        selectTab(*this, 1);
+        setDetailsShown(true);
+    });
+}
+
+void Trainer::menReferenzen_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        selectTab(*this, 2);
+        setDetailsShown(true);
+    });
+}
+
+void Trainer::openOptions(int tab) {
+    frmOptions::showFrom(this, tab, frmOptions::Display::Modal);
+}
+
+void Trainer::menMain_Click() {
+    guarded(HandlerMode::Leave, [&] { openOptions(0); });
+}
+
+void Trainer::menTestoptionen_Click() {
+    guarded(HandlerMode::Leave, [&] { openOptions(1); });
+}
+
+// ---- Filled in by the answer checking and the relations panels
+
+void Trainer::DoFehlerhandlingMitSchreiben() {}
+
+void Trainer::DoFehlerhandlingOhneSchreiben() {}
+
+bool Trainer::LadeReferenzen() {
+    return false;
+}
+
+void Trainer::ClearRelationGrid() {
+    MSFlexGrid1->setRows(0);
+    relationStack->setCurrentWidget(frNoReferences);
+}
+
+void Trainer::SetRelationGridSettings() {
+    MSFlexGrid1->setFixedRows(0);
+    MSFlexGrid1->setFixedCols(0);
+    MSFlexGrid1->setCols(1);
+}
+
+void Trainer::InvertRelationGrid() {
+    guarded(HandlerMode::Continue, [&] {
+        FlexGrid& g = *MSFlexGrid1;
+        if (g.Rows() < 3)
+            return;
+        const int c = g.Col();
+        const QString t = g.TextMatrix(1, c);
+        g.setTextMatrix(1, c, g.TextMatrix(2, c));
+        g.setTextMatrix(2, c, t);
+    });
+}
+
+void Trainer::UpDown1_Click(bool) {}
+
+void Trainer::UpDown2_Click(bool) {}

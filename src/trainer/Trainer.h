@@ -1,42 +1,78 @@
 #pragma once
 
 #include "shell/Forms.h"
+#include "trainer/TrainingSequence.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QVector>
+#include <array>
 #include <functional>
 
+class FlexGrid;
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QProgressBar;
 class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+class QComboBox;
+class SynonymSpin;
 
 // The test window. It walks through the rows of the vocabulary list in sequential, shuffled or
-// random order. Loaded hidden at start-up and kept for the whole run.
+// random order, shows one language side and then the other, with the entry's details beside it.
+// Loaded hidden at start-up and kept for the whole run.
 class Trainer : public QMainWindow {
     Q_OBJECT
 public:
     Trainer();
     void Form_Load();
+    void Form_Activate();
     void SetUserInterfaceProperties();
 
-    // ---- Options (not stored; every start begins with these defaults). Exactly one order option
-    // and one language option is true.
-    bool OptSequentiell = true;
-    bool OptShuffle = false;
-    bool OptRandom = false;
-    bool OptSpanisch1st = true; // language 1 is asked
-    bool OptDeutsch1st = false;
-    bool OptTest = false;
-    bool OptSchleife = false;
-    bool OptSchreiben = false;
-    bool OptFehlerBestaetigen = false;
-    bool OptMainOnly = false;
-    bool OptDetails = true;
+    // ---- Options (not stored; every start begins with these defaults).
+    TrainerOptions Options;
+    bool& OptSequentiell = Options.sequentiell;
+    bool& OptShuffle = Options.shuffle;
+    bool& OptRandom = Options.random;
+    bool& OptSpanisch1st = Options.spanisch1st;
+    bool& OptDeutsch1st = Options.deutsch1st;
+    bool& OptTest = Options.test;
+    bool& OptSchleife = Options.schleife;
+    bool& OptSchreiben = Options.schreiben;
+    bool& OptFehlerBestaetigen = Options.fehlerBestaetigen;
+    bool& OptMainOnly = Options.mainOnly;
+    bool& OptDetails = Options.details;
     int TbIndMainOnly = 12;
     QString EingabeWert;
+
+    // ---- The sequence.
+    TrainingSequence Seq;
+    int& AnzahlVokabeln = Seq.AnzahlVokabeln;
+    int& Position = Seq.Position;
+    int& Phase = Seq.Phase;
+    bool& SequenzAmAnfang = Seq.SequenzAmAnfang;
+    int& AnzahlGelernt = Seq.AnzahlGelernt;
+    int& AnzahlImDurchlauf = Seq.AnzahlImDurchlauf;
+    QVector<int>& Schleife = Seq.Schleife;
+    QString SynonymFilter[2];
 
     // Starts the sequence again from its first position over the list's current rows; in shuffled
     // order a new order is drawn.
     void Command6_Click();
+    void Command3_Click(); // the step: question, then answer
+    void back_Click();     // to the beginning
+    void Command1_Click(); // one back
+    void Command2_Click(); // one forward
+    void ToEnd_Click();    // to the end
+    void Command4_Click(); // close (hides)
+    void InitStatusBar();
     // The list row at position i (from 1) of the shuffled order drawn last. A position outside
     // that order, or any position before an order was drawn, is reported and gives 0.
     int returnSequenz(int i);
@@ -46,24 +82,118 @@ public:
     static QVector<int> shuffledRows(int n, const std::function<quint32(quint32)>& random,
                                      const std::function<void(int)>& progress = {});
 
-    QPushButton* Command6; // Restart
+    // ---- Controls from the options and the position.
+    void OptionsToUI();
+    void RowPositionToUI();
+    void Toolbar1_ButtonClick(int index);
+    // The toolbar's tooltip for the pointer at x (toolbar coordinates); also sets it.
+    QString Toolbar1_MouseMove(int x);
+    void InvertVokabelnGrid();
+    void InvertRelationGrid();
+    void InitialisiereNoReferences();
 
-    // Sequence state.
-    int AnzahlVokabeln = 0;
-    int Position = 0;
-    int Phase = 0;
-    bool SequenzAmAnfang = true;
-    QString SynonymFilter[2];
-    int AnzahlGelernt = 0;
-    int AnzahlImDurchlauf = 0;
-    QVector<int> Schleife; // index 0 is position 1; -1 once learned
+    // ---- Display of the current entry.
+    // Shows list row `row` (0: nothing): the question, and with `answer` also the answer and details.
+    void ZeigeVokabel(int row, bool answer);
+    void ClearDetails();
+    // Fills a list from the list's current cell: one item per ";"-separated part.
+    void SetzeFeldVonGridInListbox(QListWidget* ctr);
+    static QStringList listItems(const QString& cell);
+    static QString BereichAufbereiten(const QString& str);
+    void TabStrip1_Click();
+    void VokabelnGrid_Click();
+
+    // ---- View and settings menus.
+    void menDetailsjanein_Click();
+    void menAttribute_Click();
+    void menDetails_Click();
+    void menReferenzen_Click();
+    void menMain_Click();
+    void menTestoptionen_Click();
+    bool detailsShown() const { return m_detailsShown; }
+    int VolleBreite = 0;
+
+    // ---- Filled by the answer checking and the relations panels later; for now they do nothing
+    // or show the empty state.
+    void DoFehlerhandlingMitSchreiben();
+    void DoFehlerhandlingOhneSchreiben();
+    bool LadeReferenzen();
+    void ClearRelationGrid();
+    void SetRelationGridSettings();
+    void UpDown1_Click(bool up);
+    void UpDown2_Click(bool up);
+
+    // ---- Controls.
+    FlexGrid* VokabelnGrid;
+    QLineEdit* NichtWort;
+    QLineEdit* Richtig;
+    QPushButton* Suche;
+    QWidget* Toolbar1;
+    std::array<QWidget*, 13> TbItems{};     // 1..12; 4 and 7 are separators
+    std::array<QToolButton*, 13> Buttons{}; // 1..12; nullptr for the separators
+    QPushButton* back;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* ToEnd;
+    QPushButton* Command3;
+    QPushButton* Command6; // Restart
+    QPushButton* Command4; // Close
+    QProgressBar* ProgressBar1;
+    std::array<QLabel*, 5> StatusPanels{}; // 1..4
+    SynonymSpin* UpDown1;
+    SynonymSpin* UpDown2;
+    QFrame* Frame1;
+    QTabBar* TabStrip1;
+    QStackedWidget* detailStack;
+    QWidget* picAttribute;
+    QWidget* picDetails;
+    QWidget* picReferenzen;
+    QLineEdit* tWortart;
+    QListWidget* lbGrammatikalisch;
+    QListWidget* lbFunktional;
+    QLineEdit* tQuelle;
+    QListWidget* lbBereiche;
+    QLineEdit* tBsp;
+    QLineEdit* tZusatzinfo;
+    QLineEdit* tEingabedatum;
+    QLineEdit* tAenderungsdatum;
+    QLineEdit* tScore;
+    QLabel *Label1, *Label12, *Label13, *Label14, *Label3, *Label11, *Label5, *Label6, *Label8, *Label9,
+        *Label10;
+    QComboBox* ReferenzenCombo;
+    QStackedWidget* relationStack;
+    FlexGrid* MSFlexGrid1; // the relation grid
+    QFrame* frNoReferences;
+    QLabel* labNoReferences;
+
+    // Menus.
+    QMenu *menDatei, *menEinstellungen, *menNavigieren, *menAnsicht, *menExtras;
+    QAction *menNeustart, *menClose, *menMain, *menTestoptionen, *menEinsWeiter, *menEinsZurueck, *menStep,
+        *menAnfangSequenz, *menEndeSequenz, *menAttribute, *menDetails, *menReferenzen, *menDetailsjanein,
+        *menSucheZuletzt;
+
+    bool ReferenzenAktiv = false;
 
 private:
+    void buildToolbar();
+    void buildDetails();
+    void buildMenus();
     void MischeVokabeln();
-    void initialisiereSchleife();
+    void ZeigeSynonymKnoepfe();
+    void hideIndicators();
+    void placeIndicators();
+    void layoutEntryGrid();
+    void setDetailsShown(bool shown);
+    void perform(const TrainingSequence::Move& m);
+    void openOptions(int tab);
+    bool shownRowIsCurrent() const;
+    void setStatusCount(int n);
 
-    QVector<int> Sequenz; // index 0 is position 1
-    bool m_sequenzDrawn = false;
+    bool m_detailsShown = true;
+    QString m_shownId; // the entry ID of the row on screen, to notice a list changed under it
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 namespace Forms {

@@ -541,6 +541,7 @@ void frmOptions::SetOptions() {
 
 void frmOptions::cmdApply_Click() {
     guarded(HandlerMode::Continue, [&] { SetOptions(); });
+    guarded(HandlerMode::Continue, [&] { Forms::trainer()->OptionsToUI(); });
     // The trainer starts its sequence again under the new options.
     guarded(HandlerMode::Continue, [&] { Forms::trainer()->Command6_Click(); });
 }

@@ -1,0 +1,83 @@
+#include "BenchContext.h"
+#include "ListFill.h"
+#include "Operations.h"
+#include "list/Liste.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/Form1.h"
+#include "trainer/Trainer.h"
+
+namespace {
+
+// The vocabulary in the list and the trainer loaded over it (not timed).
+Trainer* prepareTrainer(BenchContext& ctx) {
+    const QString path = ctx.cleanFile();
+    if (!ListFill::isOpenInForm1(path))
+        ListFill::openInForm1(path);
+    Liste* l = Forms::liste();
+    if (l->MSFlexGrid1->Rows() - 1 != ctx.stats().entries) {
+        ListFill::clearList();
+        ListFill::fillList();
+    }
+    return Forms::trainer();
+}
+
+void setOrder(Trainer& t, bool shuffle) {
+    t.OptSequentiell = !shuffle;
+    t.OptShuffle = shuffle;
+    t.OptRandom = false;
+}
+
+// One question and its answer of the entry at position `position` in sequential order.
+BenchOperation stepAt(BenchContext& ctx, const QString& name, std::function<int(int)> position) {
+    BenchOperation op;
+    op.name = name;
+    op.group = QStringLiteral("trainer");
+    op.setUp = [&ctx, position] {
+        Trainer* t = prepareTrainer(ctx);
+        setOrder(*t, false);
+        t->Command6_Click();
+        t->Position = position(t->AnzahlVokabeln) - 1;
+    };
+    op.run = [] {
+        Trainer* t = Forms::trainer();
+        t->Command3_Click();
+        t->Command3_Click();
+    };
+    op.tearDown = [position] {
+        Trainer* t = Forms::trainer();
+        const int want = position(t->AnzahlVokabeln);
+        if (t->Seq.shownRow != want || t->Phase != 0)
+            throw BenchFailure(
+                QStringLiteral("the step showed row %1, expected %2").arg(t->Seq.shownRow).arg(want));
+    };
+    return op;
+}
+
+} // namespace
+
+// restart_shuffle: the trainer's restart in shuffled order over the filled list (a new order of
+// every row, drawn through the program's random source).
+BenchOperation restartShuffleOperation(BenchContext& ctx) {
+    BenchOperation op;
+    op.name = QStringLiteral("restart_shuffle");
+    op.group = QStringLiteral("trainer");
+    op.setUp = [&ctx] { setOrder(*prepareTrainer(ctx), true); };
+    op.run = [] { Forms::trainer()->Command6_Click(); };
+    op.tearDown = [&ctx] {
+        Trainer* t = Forms::trainer();
+        const int n = ctx.stats().entries;
+        if (t->AnzahlVokabeln != n || t->Seq.sequenzAt(n) < 1 || t->Seq.sequenzAt(n + 1) != 0)
+            throw BenchFailure(QStringLiteral("no order of %1 rows was drawn").arg(n));
+        setOrder(*t, false);
+    };
+    return op;
+}
+
+// step: one question and its answer at the last row of the list; step_row10 the same at row 10.
+BenchOperation stepLastOperation(BenchContext& ctx) {
+    return stepAt(ctx, QStringLiteral("step"), [](int n) { return n; });
+}
+
+BenchOperation stepRow10Operation(BenchContext& ctx) {
+    return stepAt(ctx, QStringLiteral("step_row10"), [](int n) { return std::min(10, n); });
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+// A spin button used alone: two small arrow buttons, one above the other, for the up and down clicks
+// of the synonym walk.
+class SynonymSpin : public QWidget {
+    Q_OBJECT
+public:
+    explicit SynonymSpin(QWidget* parent = nullptr);
+    QToolButton* up;
+    QToolButton* down;
+
+signals:
+    void clicked(bool up);
+};

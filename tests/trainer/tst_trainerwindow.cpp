@@ -1,0 +1,609 @@
+#include "../list/ListTestSupport.h"
+#include "ScriptedHost.h"
+#include "TestMain.h"
+
+#include "list/Liste.h"
+#include "platform/ActivationService.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/Form1.h"
+#include "shell/Forms.h"
+#include "shell/Global.h"
+#include "trainer/SynonymSpin.h"
+#include "trainer/Trainer.h"
+#include "trainer/frmOptions.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// The list with n entries: ID i, language 1 "q<i>", language 2 "a<i>", nothing else.
+Liste* fillList(int n) {
+    Liste* l = Forms::liste();
+    FlexGrid& g = *l->MSFlexGrid1;
+    g.setRows(1);
+    g.setRows(n + 1);
+    for (int r = 1; r <= n; ++r) {
+        g.setTextMatrix(r, 1, QString::number(r));
+        g.setTextMatrix(r, l->txtSpanisch, QStringLiteral("q%1").arg(r));
+        g.setTextMatrix(r, l->txtDeutsch, QStringLiteral("a%1").arg(r));
+    }
+    return l;
+}
+
+QStringList items(const QListWidget* lb) {
+    QStringList out;
+    for (int i = 0; i < lb->count(); ++i)
+        out << lb->item(i)->text();
+    return out;
+}
+
+QString question(const Trainer* t) {
+    return t->VokabelnGrid->TextMatrix(1, 0);
+}
+QString answer(const Trainer* t) {
+    return t->VokabelnGrid->TextMatrix(3, 0);
+}
+
+} // namespace
+
+class TestTrainerWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        InitGlobals();
+    }
+    void init() {
+        Forms::form1()->lang1 = QStringLiteral("English");
+        Forms::form1()->lang2 = QStringLiteral("German");
+    }
+    void cleanup() {
+        SetUILanguage(QStringLiteral("En"));
+        Forms::reset();
+    }
+
+    // The answer shows every detail of the row: placeholders for empty texts, the lists split at
+    // ";", dates and score as they stand.
+    void answerShowsTheDetails_data() {
+        QTest::addColumn<QStringList>(
+            "cells"); // word class, areas, grammar, functional, sample, source, info, dates, score
+        QTest::addColumn<QStringList>(
+            "fields"); // tWortart, tBsp, tQuelle, tZusatzinfo, tEingabedatum, tAenderungsdatum, tScore
+        QTest::addColumn<QStringList>("areas");
+        QTest::addColumn<QStringList>("grammar");
+        QTest::addColumn<QStringList>("functional");
+        QTest::newRow("filled") << QStringList{"noun", "a; b;", "plural;",  "formal;",  "s",
+                                               "src",  "i",     "01.02.03", "04.05.06", "3"}
+                                << QStringList{"noun", "s", "src", "i", "01.02.03", "04.05.06", "3"}
+                                << QStringList{"a", "b"} << QStringList{"plural"} << QStringList{"formal"};
+        QTest::newRow("empty")
+            << QStringList{"", "", "", "", "", "", "", "", "", ""}
+            << QStringList{"<no entry>", "<no entry>", "<no entry>", "<no entry>", "", "", ""}
+            << QStringList{"<no entry>"} << QStringList{"<no entry>"} << QStringList{"<no entry>"};
+        QTest::newRow("blanks and odd lists")
+            << QStringList{" ", "a;;b", ";", "  ", " ", "", "", "", "", ""}
+            << QStringList{" ", " ", "<no entry>", "<no entry>", "", "", ""} << QStringList{"a", "", "b"}
+            << QStringList{""} << QStringList{"<no entry>"};
+    }
+    void answerShowsTheDetails() {
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, areas);
+        QFETCH(QStringList, grammar);
+        QFETCH(QStringList, functional);
+        ScriptedHost h;
+        Liste* l = fillList(2);
+        FlexGrid& g = *l->MSFlexGrid1;
+        const int cols[] = {l->txtWortart,
+                            l->txtBereich,
+                            l->txtGrammatikalischeAttribute,
+                            l->txtFunktionaleAttribute,
+                            l->txtBeispielsatz,
+                            l->txtQuelle,
+                            l->txtZusatzinfo,
+                            l->txtEingabedatum,
+                            l->txtAenderungsdatum,
+                            l->txtScore};
+        for (int i = 0; i < 10; ++i)
+            g.setTextMatrix(2, cols[i], cells[i]);
+        Trainer* t = Forms::trainer();
+        t->Command6_Click();
+        t->ToEnd->click();
+        QCOMPARE(question(t), QStringLiteral("q2"));
+        QCOMPARE(answer(t), QStringLiteral("a2"));
+        const QLineEdit* f[] = {t->tWortart,         t->tBsp,  t->tQuelle, t->tZusatzinfo, t->tEingabedatum,
+                                t->tAenderungsdatum, t->tScore};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(f[i]->text(), fields[i]);
+        QCOMPARE(items(t->lbBereiche), areas);
+        QCOMPARE(items(t->lbGrammatikalisch), grammar);
+        QCOMPARE(items(t->lbFunktional), functional);
+        QCOMPARE(g.Row(), 2); // the shown entry is the list's current row
+        QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("2"));
+        QCOMPARE(t->ProgressBar1->value(), 2);
+        // The question of the next entry clears every detail; the restart clears the display.
+        t->back->click();
+        t->Command3->click();
+        t->Command3->click();
+        QCOMPARE(question(t), QStringLiteral("q2"));
+        QCOMPARE(answer(t), QString());
+        QCOMPARE(t->tWortart->text(), QString());
+        QCOMPARE(t->lbBereiche->count(), 0);
+        QCOMPARE(t->relationStack->currentWidget(), t->frNoReferences);
+        t->Command6->click();
+        QCOMPARE(question(t), QString());
+        QCOMPARE(t->ProgressBar1->value(), 0);
+        QCOMPARE(t->ProgressBar1->maximum(), 2);
+        QVERIFY(!t->UpDown1->isEnabled());
+        LXB_VERIFY_HOST(h);
+    }
+
+    void listItems_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("two items") << "a; b;" << QStringList{"a", "b"};
+        QTest::newRow("empty item") << "a;;b" << QStringList{"a", "", "b"};
+        QTest::newRow("one") << "x" << QStringList{"x"};
+        QTest::newRow("empty") << "" << QStringList{"<no entry>"};
+        QTest::newRow("blanks") << "   " << QStringList{"<no entry>"};
+        QTest::newRow("separator only") << ";" << QStringList{""};
+    }
+    void listItems() {
+        QFETCH(QString, cell);
+        QFETCH(QStringList, expected);
+        QCOMPARE(Trainer::listItems(cell), expected);
+    }
+
+    void bereichAufbereiten_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("two") << "home; work;"
+                             << "home,  work";
+        QTest::newRow("no separator") << "home"
+                                      << "home";
+        QTest::newRow("blanks around") << "  home; "
+                                       << "home,";
+        QTest::newRow("separator only") << ";"
+                                        << "";
+    }
+    void bereichAufbereiten() {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(Trainer::BereichAufbereiten(in), out);
+    }
+
+    // Language 2 asked: the question is language 2's expression, and the name rows follow.
+    void secondLanguageAsked() {
+        ScriptedHost h;
+        fillList(3);
+        Trainer* t = Forms::trainer();
+        t->Command3->click();
+        QCOMPARE(question(t), QStringLiteral("q1"));
+        t->Buttons[6]->click(); // swaps the shown sides at once, no restart
+        QCOMPARE(question(t), QString());
+        QCOMPARE(answer(t), QStringLiteral("q1"));
+        QCOMPARE(t->VokabelnGrid->TextMatrix(0, 0), QStringLiteral("German"));
+        QCOMPARE(t->VokabelnGrid->TextMatrix(2, 0), QStringLiteral("English"));
+        QCOMPARE(t->Position, 1);
+        t->Command3->click(); // the answer of the same entry, now in language 1
+        QCOMPARE(question(t), QStringLiteral("a1"));
+        QCOMPARE(answer(t), QStringLiteral("q1"));
+        t->Command3->click();
+        QCOMPARE(question(t), QStringLiteral("a2"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // The toolbar's rules: which options a click sets, whether it restarts, and the loop message.
+    void toolbarRules_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("restarted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sequential") << "shuf" << 1 << "seq lang1" << false << "";
+        QTest::newRow("sequential with loop") << "shuf test loop" << 1 << "seq lang1 test loop" << true << "";
+        QTest::newRow("shuffled") << "seq" << 2 << "shuf lang1" << true << "";
+        QTest::newRow("random") << "seq" << 3 << "rnd lang1" << false << "";
+        QTest::newRow("random with loop")
+            << "seq test loop" << 3 << "rnd lang1 test" << true
+            << "The option 'Loop'is being deactivated in order to set option 'Random'.";
+        QTest::newRow("test on") << "seq" << 8 << "seq lang1 test" << false << "";
+        QTest::newRow("test off clears four")
+            << "seq test write confirm main" << 8 << "seq lang1" << false << "";
+        QTest::newRow("test off with loop") << "seq test loop write" << 8 << "seq lang1" << true << "";
+        QTest::newRow("loop on") << "seq test" << 9 << "seq lang1 test loop" << true << "";
+        QTest::newRow("write off clears two")
+            << "seq test write confirm main" << 10 << "seq lang1 test" << false << "";
+        QTest::newRow("confirm") << "seq test write" << 11 << "seq lang1 test write confirm" << false << "";
+        QTest::newRow("main only") << "seq test write" << 12 << "seq lang1 test write main" << false << "";
+        QTest::newRow("language 2") << "seq" << 6 << "seq lang2" << false << "";
+    }
+    void toolbarRules() {
+        QFETCH(QString, before);
+        QFETCH(int, button);
+        QFETCH(QString, after);
+        QFETCH(bool, restarted);
+        QFETCH(QString, message);
+        ScriptedHost h;
+        fillList(4);
+        Trainer* t = Forms::trainer();
+        const QStringList b = before.split(u' ');
+        t->OptSequentiell = b.contains("seq");
+        t->OptShuffle = b.contains("shuf");
+        t->OptTest = b.contains("test");
+        t->OptSchleife = b.contains("loop");
+        t->OptSchreiben = b.contains("write");
+        t->OptFehlerBestaetigen = b.contains("confirm");
+        t->OptMainOnly = b.contains("main");
+        t->OptionsToUI();
+        t->Position = 2; // a restart sets it back to 0
+        if (!message.isEmpty())
+            h.messageAnswers = {MsgAnswer::Ok};
+        t->Buttons[size_t(button)]->click();
+        QStringList a;
+        const std::pair<bool, const char*> opts[] = {
+            {t->OptSequentiell, "seq"},   {t->OptShuffle, "shuf"},     {t->OptRandom, "rnd"},
+            {t->OptSpanisch1st, "lang1"}, {t->OptDeutsch1st, "lang2"}, {t->OptTest, "test"},
+            {t->OptSchleife, "loop"},     {t->OptSchreiben, "write"},  {t->OptFehlerBestaetigen, "confirm"},
+            {t->OptMainOnly, "main"}};
+        for (const auto& [on, name] : opts)
+            if (on)
+                a << QLatin1String(name);
+        QCOMPARE(a.join(u' '), after);
+        QCOMPARE(t->Position == 0, restarted);
+        QCOMPARE(h.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        LXB_VERIFY_HOST(h);
+        // The buttons show the options; 9..12 are enabled as the options allow.
+        QCOMPARE(t->Buttons[8]->isChecked(), t->OptTest);
+        QCOMPARE(t->Buttons[9]->isChecked(), t->OptSchleife);
+        QCOMPARE(t->Buttons[9]->isEnabled(), t->OptTest && !t->OptRandom);
+        QCOMPARE(t->Buttons[10]->isEnabled(), t->OptTest);
+        QCOMPARE(t->Buttons[11]->isEnabled(), t->OptTest && t->OptSchreiben);
+        QCOMPARE(t->Buttons[12]->isEnabled(), t->OptTest && t->OptSchreiben);
+        QCOMPARE(t->Command2->isEnabled(), !t->OptTest);
+        QCOMPARE(t->ToEnd->isEnabled(), !t->OptTest && !t->OptRandom);
+    }
+
+    // The tooltip names the button under the pointer; between buttons and over a separator it is
+    // the general text.
+    void toolbarTooltip_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("offset"); // from the item's left edge; -1: its right edge + 1
+        QTest::addColumn<QString>("tip");
+        const QString general = QStringLiteral("Buttons for setting options for the Trainer. Settings can "
+                                               "also be changed in the options window.");
+        QTest::newRow("1") << 1 << 5 << "Vocabulary in sequential order";
+        QTest::newRow("2") << 2 << 5 << "Vocabulary shuffled";
+        QTest::newRow("3") << 3 << 5 << "Vocabulary selected randomly";
+        QTest::newRow("separator 4") << 4 << 3 << general;
+        QTest::newRow("5") << 5 << 5 << "English first";
+        QTest::newRow("6") << 6 << 5 << "German first";
+        QTest::newRow("separator 7") << 7 << 3 << general;
+        QTest::newRow("8") << 8 << 5 << "Switch self-test on/off";
+        QTest::newRow("9") << 9 << 5 << "Switch loop-mode on/off";
+        QTest::newRow("10") << 10 << 5 << "Switch write-mode on/off";
+        QTest::newRow("11") << 11 << 5 << "Switch error confirmation mode on/off";
+        QTest::newRow("12") << 12 << 5 << "Compare with main part only on/off";
+        QTest::newRow("left edge of 2") << 2 << 0 << general;
+        QTest::newRow("between 1 and 2") << 1 << -1 << general;
+        QTest::newRow("after 12") << 12 << -1 << general;
+    }
+    void toolbarTooltip() {
+        QFETCH(int, item);
+        QFETCH(int, offset);
+        QFETCH(QString, tip);
+        Trainer* t = Forms::trainer();
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        const QRect r = t->TbItems[size_t(item)]->geometry();
+        const int x = offset < 0 ? r.left() + r.width() : r.left() + offset;
+        // Through the mouse, as the user moves over the toolbar.
+        QWidget* w = t->Toolbar1->childAt(x, r.center().y());
+        QWidget* target = w ? w : t->Toolbar1;
+        const QPoint p = target->mapFrom(t->Toolbar1, QPoint(x, r.center().y()));
+        QMouseEvent move(QEvent::MouseMove, p, target->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QCOMPARE(t->Toolbar1->toolTip(), tip);
+    }
+
+    // First display: details hidden; a View entry shows them with its tab; the toggle hides them.
+    void viewMenu() {
+        ScriptedHost h;
+        Trainer* t = Forms::trainer();
+        QVERIFY(!t->detailsShown());
+        QVERIFY(!t->Frame1->isVisibleTo(t));
+        QCOMPARE(t->menDetailsjanein->text(), QStringLiteral("Show &Details"));
+        QVERIFY(!t->menAttribute->isChecked() && !t->menDetails->isChecked() &&
+                !t->menReferenzen->isChecked());
+        const int narrow = t->width();
+        QVERIFY(narrow < t->VolleBreite);
+
+        t->menDetails->trigger();
+        QVERIFY(t->detailsShown());
+        QVERIFY(t->Frame1->isVisibleTo(t));
+        QCOMPARE(t->TabStrip1->currentIndex(), 1);
+        QCOMPARE(t->detailStack->currentWidget(), t->picDetails);
+        QCOMPARE(t->menDetailsjanein->text(), QStringLiteral("Hide details"));
+        QCOMPARE(t->width(), t->VolleBreite);
+        QVERIFY(t->menDetails->isChecked() && !t->menAttribute->isChecked());
+
+        t->TabStrip1->setCurrentIndex(2); // the tab's click moves the mark and loads relations
+        QVERIFY(t->ReferenzenAktiv);
+        QCOMPARE(t->detailStack->currentWidget(), t->picReferenzen);
+        QCOMPARE(t->relationStack->currentWidget(), t->frNoReferences);
+        QCOMPARE(t->labNoReferences->text(), QStringLiteral("<no References>"));
+        QVERIFY(t->menReferenzen->isChecked() && !t->menDetails->isChecked());
+
+        t->menDetailsjanein->trigger();
+        QVERIFY(!t->detailsShown());
+        QCOMPARE(t->menDetailsjanein->text(), QStringLiteral("Show &Details"));
+        QVERIFY(!t->menReferenzen->isChecked());
+        QCOMPARE(t->width(), narrow);
+        t->menDetailsjanein->trigger();
+        QVERIFY(t->detailsShown());
+        QVERIFY(t->menReferenzen->isChecked()); // the selected tab's entry
+        // Choosing the tab already selected keeps its mark.
+        t->menReferenzen->trigger();
+        QVERIFY(t->menReferenzen->isChecked());
+        LXB_VERIFY_HOST(h);
+    }
+
+    // The sequence starts again when the list's rows change under a pending answer.
+    void restartsWhenTheListChanges_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("sort") << "sort";
+        QTest::newRow("clear") << "clear";
+        QTest::newRow("row removed behind the list's back") << "remove";
+        QTest::newRow("row replaced behind the list's back") << "replace";
+    }
+    void restartsWhenTheListChanges() {
+        QFETCH(QString, change);
+        ScriptedHost h;
+        Liste* l = fillList(3);
+        FlexGrid& g = *l->MSFlexGrid1;
+        Trainer* t = Forms::trainer();
+        t->Command3->click();
+        t->Command3->click();
+        t->Command3->click();
+        QCOMPARE(question(t), QStringLiteral("q2"));
+        if (change == "sort") {
+            g.setTextMatrix(1, l->txtSpanisch, QStringLiteral("zz"));
+            g.setCol(l->txtSpanisch);
+            l->SortByAll();
+        } else if (change == "clear") {
+            l->LoescheListe();
+        } else if (change == "remove") {
+            g.RemoveItem(2);
+        } else {
+            g.setTextMatrix(2, 1, QStringLiteral("99"));
+        }
+        // A change the list did not report: the pending answer is not shown, the sequence starts again.
+        if (change == "remove" || change == "replace")
+            t->Command3->click();
+        QCOMPARE(t->Position, 0);
+        QCOMPARE(t->Phase, 0);
+        QCOMPARE(question(t), QString());
+        QCOMPARE(answer(t), QString());
+        t->Command3->click();
+        QCOMPARE(question(t), g.TextMatrix(1, l->txtSpanisch));
+        QCOMPARE(answer(t), QString());
+        QCOMPARE(t->StatusPanels[2]->text(),
+                 change == "clear" ? QStringLiteral("0") : QString::number(g.Rows() - 1));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Adding or deleting a row in the list starts the sequence again.
+    void restartsAfterAddAndDelete_data() {
+        QTest::addColumn<bool>("add");
+        QTest::newRow("add") << true;
+        QTest::newRow("delete") << false;
+    }
+    void restartsAfterAddAndDelete() {
+        QFETCH(bool, add);
+        ScriptedHost h;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.lxb"));
+        Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"),
+                                {listtest::entry("one", "eins"), listtest::entry("two", "zwei"),
+                                 listtest::entry("three", "drei")});
+        Liste* l = listtest::openFilledList(path);
+        QVERIFY(l);
+        Trainer* t = Forms::trainer();
+        t->Command3->click();
+        t->Command3->click();
+        t->Command3->click();
+        QCOMPARE(t->Position, 2);
+        QVERIFY(!question(t).isEmpty());
+        if (add)
+            l->Command3_Click();
+        else
+            l->Command4_Click(); // the row on screen
+        QCOMPARE(t->Position, 0);
+        QCOMPARE(t->Phase, 0);
+        QCOMPARE(question(t), QString());
+        QCOMPARE(t->StatusPanels[2]->text(), add ? QStringLiteral("4") : QStringLiteral("2"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Navigation messages and the enabling of the navigation controls by position.
+    void navigationControls() {
+        ScriptedHost h;
+        fillList(2);
+        Trainer* t = Forms::trainer();
+        QVERIFY(!t->back->isEnabled() && !t->Command1->isEnabled());
+        QVERIFY(t->Command2->isEnabled() && t->ToEnd->isEnabled());
+        t->ToEnd->click();
+        QVERIFY(t->back->isEnabled() && t->Command1->isEnabled() && t->menEinsZurueck->isEnabled());
+        QVERIFY(t->UpDown1->isEnabled() && t->UpDown2->isEnabled());
+        h.messageAnswers = {MsgAnswer::Ok};
+        t->menEinsWeiter->trigger();
+        QCOMPARE(h.messageTexts(), QStringList{"End of sequence."});
+        QCOMPARE(t->Position, 2);
+        t->Command6_Click();
+        QVERIFY(!t->Command1->isEnabled());
+        t->Buttons[1]->click(); // a toolbar click enables all four, whatever the position
+        QVERIFY(t->Command1->isEnabled() && t->back->isEnabled());
+        h.messageAnswers = {MsgAnswer::Ok};
+        t->Command1->click(); // one back at position 0: the beginning, nothing shown
+        QCOMPARE(h.messages.last().text, QStringLiteral("Beginning"));
+        QCOMPARE(t->Position, 1);
+        QCOMPARE(question(t), QString());
+        // Random order leaves only one-forward enabled, and the status number stays empty.
+        t->Buttons[3]->click();
+        QVERIFY(!t->back->isEnabled() && !t->Command1->isEnabled() && !t->ToEnd->isEnabled());
+        QVERIFY(t->Command2->isEnabled());
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Loop mode in the test: at the wrap the progress and the count show the entries still to
+    // learn, and the number shown counts the pass.
+    void loopInTheWindow() {
+        ScriptedHost h;
+        fillList(3);
+        Trainer* t = Forms::trainer();
+        t->Buttons[8]->click();
+        t->Buttons[9]->click();
+        QVERIFY(t->OptTest && t->OptSchleife);
+        for (int i = 0; i < 3; ++i) {
+            t->Command3->click();
+            if (i == 1)
+                t->Seq.markLearned(); // the second entry answered right
+            t->Command3->click();
+        }
+        QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("3"));
+        t->Command3->click();
+        QCOMPARE(question(t), QStringLiteral("q1"));
+        QCOMPARE(t->ProgressBar1->maximum(), 2);
+        QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("2"));
+        QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("1"));
+        t->Command3->click();
+        t->Command3->click();
+        QCOMPARE(question(t), QStringLiteral("q3"));
+        QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("2"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Activation goes through the activation service: options changed elsewhere show, and a window
+    // left far off screen comes back.
+    void activation() {
+        ScriptedHost h;
+        Trainer* t = Forms::trainer();
+        t->OptTest = true;
+        t->move(-20000 / 15, 30);
+        emit ActivationService::instance().activated(t);
+        QVERIFY(t->Buttons[8]->isChecked());
+        QVERIFY(!t->Command2->isEnabled());
+        QCOMPARE(t->x(), 45);
+        // The main window's trainer button shows it.
+        t->hide();
+        Forms::form1()->Command2_Click();
+        QVERIFY(t->isVisible());
+        t->Command4->click();
+        QVERIFY(!t->isVisible());
+        LXB_VERIFY_HOST(h);
+    }
+
+    // The Settings menu opens the options window modal on its tab.
+    void settingsMenuOpensOptions_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("order") << "menMain" << 0;
+        QTest::newRow("test options") << "menTestoptionen" << 1;
+    }
+    void settingsMenuOpensOptions() {
+        QFETCH(QString, entry);
+        QFETCH(int, tab);
+        ScriptedHost h;
+        Trainer* t = Forms::trainer();
+        int seen = -1;
+        Qt::WindowModality modality = Qt::NonModal;
+        h.dialogScripts.push_back([&](QDialog& d) {
+            seen = static_cast<frmOptions&>(d).tbsOptions->currentIndex();
+            modality = d.windowModality();
+            return 0;
+        });
+        t->findChild<QAction*>(entry)->trigger();
+        QCOMPARE(seen, tab);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // The window's texts in both interface languages.
+    void texts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("En") << "En"
+                            << QStringList{
+                                   "Restart",
+                                   "&View",
+                                   "Show &Details",
+                                   "References",
+                                   "Number of vocabs",
+                                   "<no References>",
+                                   "Part of Speech",
+                                   "Closes this window",
+                                   "Switch self-test on/off",
+                                   "English first",
+                                   "Buttons for setting options for the Trainer. Settings can also be "
+                                   "changed in the options window.",
+                                   "End of sequence."};
+        QTest::newRow("De") << "De"
+                            << QStringList{
+                                   "Neustart",
+                                   "Ansicht",
+                                   "Details anzeigen",
+                                   "Referenzen",
+                                   "Anzahl Vokabeln",
+                                   "<keine Referenzen>",
+                                   "Wortart",
+                                   "Schließt dieses Fenster",
+                                   "Vokabeltest ein/ausschalten",
+                                   "English zuerst",
+                                   "Knöpfe zum Einstellen der Optionen für den Vokabeltrainer. Einstellungen "
+                                   "können auch über das Optionenfenster vorgenommen werden.",
+                                   "Die Sequenz ist beendet."};
+    }
+    void texts() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        SetUILanguage(language);
+        ScriptedHost h;
+        fillList(0);
+        Trainer* t = Forms::trainer();
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        const QRect b8 = t->TbItems[8]->geometry();
+        const QRect b5 = t->TbItems[5]->geometry();
+        QStringList got{t->Command6->text(),
+                        t->menAnsicht->title(),
+                        t->menDetailsjanein->text(),
+                        t->TabStrip1->tabText(2),
+                        t->StatusPanels[1]->text(),
+                        t->labNoReferences->text(),
+                        t->Label1->text(),
+                        t->Command4->toolTip(),
+                        t->Toolbar1_MouseMove(b8.left() + 2),
+                        t->Toolbar1_MouseMove(b5.left() + 2),
+                        t->Toolbar1_MouseMove(-5)};
+        h.messageAnswers = {MsgAnswer::Ok};
+        t->Command3_Click();
+        got << h.messageTexts().value(0);
+        QCOMPARE(got, expected);
+        LXB_VERIFY_HOST(h);
+    }
+};
+LXB_REGISTER_TEST(TestTrainerWindow);
+
+#include "tst_trainerwindow.moc"
