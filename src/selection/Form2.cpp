@@ -706,8 +706,10 @@ void Form2::shareValueLists() {
 void Form2::initialisiere() {
     // Lessons belong to a database file: the box offers those of the file now open.
     cmbName->clear();
-    cmbName->setEditText(QString());
     InitialisiereAuswahlBox();
+    // The refilled box shows no name (adding to an empty box would show the first).
+    cmbName->setCurrentIndex(-1);
+    cmbName->setEditText(QString());
     cmbName_Change();
     EingEinsteller.init();
     AendEinsteller.init();

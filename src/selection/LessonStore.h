@@ -24,6 +24,8 @@ struct LessonData {
     int aenderungCount = 6;
     QString zusatz;
     QString beispielsatz;
+
+    bool operator==(const LessonData&) const = default;
 };
 
 // The lessons of one database file in the settings store, under "Queries\" and the file name:
