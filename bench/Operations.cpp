@@ -1,7 +1,7 @@
 #include "Operations.h"
 
 std::vector<BenchOperation> allOperations(BenchContext& ctx) {
-    return {
+    std::vector<BenchOperation> ops{
         createOperation(ctx),
         openOperation(ctx),
         cleanOrphansOperation(ctx),
@@ -17,4 +17,8 @@ std::vector<BenchOperation> allOperations(BenchContext& ctx) {
         // The list's Apply of 10,000 changed rows.
         applyOperation(ctx),
     };
+    // The stored selections of 200 lessons and one of 250 areas (group lessons).
+    for (BenchOperation& op : lessonsOperations(ctx))
+        ops.push_back(std::move(op));
+    return ops;
 }

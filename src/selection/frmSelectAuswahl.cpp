@@ -40,6 +40,9 @@ frmSelectAuswahl::frmSelectAuswahl() : QDialog(nullptr, Qt::Dialog | Qt::MSWindo
     lay->addWidget(Combo1, 1, 1);
     lay->addWidget(cmdClose, 1, 2);
     lay->setColumnStretch(1, 1);
+    // A fixed size from the layout, so that the wrapped first label is never cut off.
+    Label1->setMinimumWidth(360);
+    lay->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdClose, &QPushButton::clicked, this, &frmSelectAuswahl::cmdClose_Click);
     connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, &frmSelectAuswahl::Combo1_Change);
