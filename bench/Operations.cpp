@@ -1,7 +1,7 @@
 #include "Operations.h"
 
 std::vector<BenchOperation> allOperations(BenchContext& ctx) {
-    return {
+    std::vector<BenchOperation> ops{
         createOperation(ctx),
         openOperation(ctx),
         cleanOrphansOperation(ctx),
@@ -21,4 +21,8 @@ std::vector<BenchOperation> allOperations(BenchContext& ctx) {
         stepLastOperation(ctx),
         stepRow10Operation(ctx),
     };
+    // The stored selections of 200 lessons and one of 250 areas (group lessons).
+    for (BenchOperation& op : lessonsOperations(ctx))
+        ops.push_back(std::move(op));
+    return ops;
 }

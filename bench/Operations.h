@@ -19,6 +19,8 @@ BenchOperation searchAllOperation(BenchContext& ctx);     // SearchAllOperation.
 BenchOperation searchPatternOperation(BenchContext& ctx); // SearchPatternOperation.cpp
 BenchOperation convertOperation(BenchContext& ctx);       // ConvertOperation.cpp
 BenchOperation applyOperation(BenchContext& ctx);         // ApplyOperation.cpp
+// LessonsOperation.cpp: save, list, load and delete of a stored selection (group lessons).
+std::vector<BenchOperation> lessonsOperations(BenchContext& ctx);
 
 BenchOperation restartShuffleOperation(BenchContext& ctx); // TrainerOperation.cpp
 BenchOperation stepLastOperation(BenchContext& ctx);       // TrainerOperation.cpp

@@ -107,6 +107,14 @@
         <source>Starts the query as defined by the selection parameters</source>
         <translation>Startet die Suche gemäß der angegebenen Parameter</translation>
     </message>
+    <message>
+        <source>Shall the current settings really be saved as a lesson with name &apos;%1&apos;?</source>
+        <translation>Soll die aktuelle Einstellung wirklich unter &apos;%1&apos; als Lektion gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Shall the lesson &apos;%1&apos; really be deleted?</source>
+        <translation>Soll die Lektion &apos;%1&apos; wirklich gelöscht werden?</translation>
+    </message>
 </context>
 <context>
     <name>CQuery</name>
@@ -125,6 +133,33 @@
     <message>
         <source>There is no selection open.</source>
         <translation>Es ist keine Auswahl geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>CSelection</name>
+    <message>
+        <source>Please type in a name for the lesson.</source>
+        <translation>Bitte einen Namen für die Lektion eingeben.</translation>
+    </message>
+    <message>
+        <source>False configuration parameter!</source>
+        <translation>Konfigurationsparameter fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A lesson needs a name.</source>
+        <translation>Eine Lektion braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>The lesson &apos;%1&apos; no longer fits this database in every point; these values were left out or set back:</source>
+        <translation>Die Lektion &apos;%1&apos; passt nicht mehr in allen Punkten zu dieser Datenbank; diese Werte wurden ausgelassen oder zurückgesetzt:</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
     </message>
 </context>
 </TS>

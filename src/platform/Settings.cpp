@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
@@ -89,14 +91,7 @@ void DeleteSetting(const QString& appName, const QString& section, const QString
 }
 
 QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QString& section) {
-    QSettings s = openStore(appName);
-    s.beginGroup(groupPath(section));
-    QStringList keys = s.childKeys();
-    std::stable_sort(keys.begin(), keys.end(), keyLess);
-    QList<QPair<QString, QString>> out;
-    for (const QString& k : keys)
-        out.append({k, text(s.value(k))});
-    return out;
+    return SettingsBatch(appName).all(section);
 }
 
 QString settingsName(const QString& raw) {
@@ -120,4 +115,65 @@ QString settingsName(const QString& raw) {
         }
     }
     return out;
+}
+
+SettingsBatch::SettingsBatch(const QString& appName)
+    : m_s(QSettings::IniFormat, QSettings::UserScope, appName, appName) {}
+
+bool SettingsBatch::isWritable() const {
+    // The file is replaced through a temporary file beside it, so its folder must be writable too.
+    const QFileInfo folder(QFileInfo(m_s.fileName()).absolutePath());
+    return m_s.isWritable() && folder.isDir() && folder.isWritable();
+}
+
+QString SettingsBatch::fileName() const {
+    return QDir::toNativeSeparators(m_s.fileName());
+}
+
+QString SettingsBatch::get(const QString& section, const QString& key, const QString& defaultValue) const {
+    m_s.beginGroup(groupPath(section));
+    const QVariant v = m_s.value(key);
+    m_s.endGroup();
+    return v.isValid() ? text(v) : defaultValue;
+}
+
+bool SettingsBatch::contains(const QString& section, const QString& key) const {
+    m_s.beginGroup(groupPath(section));
+    const bool found = m_s.contains(key);
+    m_s.endGroup();
+    return found;
+}
+
+QList<QPair<QString, QString>> SettingsBatch::all(const QString& section) const {
+    m_s.beginGroup(groupPath(section));
+    QStringList keys = m_s.childKeys();
+    std::stable_sort(keys.begin(), keys.end(), keyLess);
+    QList<QPair<QString, QString>> out;
+    out.reserve(keys.size());
+    for (const QString& k : keys)
+        out.append({k, text(m_s.value(k))});
+    m_s.endGroup();
+    return out;
+}
+
+void SettingsBatch::save(const QString& section, const QString& key, const QString& value) {
+    m_s.beginGroup(groupPath(section));
+    m_s.setValue(key, value);
+    m_s.endGroup();
+}
+
+void SettingsBatch::remove(const QString& section, const QString& key) {
+    if (key.isEmpty()) {
+        m_s.remove(groupPath(section));
+        return;
+    }
+    m_s.beginGroup(groupPath(section));
+    m_s.remove(key);
+    m_s.endGroup();
+}
+
+bool SettingsBatch::commit() {
+    m_s.sync();
+    // A format error met while reading a hand-edited file is no failure of the write.
+    return m_s.status() != QSettings::AccessError;
 }

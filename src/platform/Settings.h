@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSettings>
 #include <QString>
 
 // The per-user settings store: values by application name, section and key, kept in an INI file of
@@ -20,3 +21,33 @@ QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QStr
 
 // Escapes one name so that it is a single, unambiguous section or key name.
 QString settingsName(const QString& raw);
+
+// A batch of reads and writes on one settings object. The store's functions above open the file
+// per call and write it after every change; a batch writes it once, at commit(), so that a command
+// touching thousands of keys costs one file write, and a command that checks isWritable() first
+// either changes the file completely or not at all (the file is replaced atomically).
+class SettingsBatch {
+public:
+    explicit SettingsBatch(const QString& appName);
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+    // False when the settings file cannot be written (its folder missing and not creatable, or
+    // read-only). Ask before the first change.
+    bool isWritable() const;
+    QString fileName() const;
+
+    QString get(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
+    bool contains(const QString& section, const QString& key) const;
+    // The keys and values directly in a section, ordered as GetAllSettings orders them.
+    QList<QPair<QString, QString>> all(const QString& section) const;
+    void save(const QString& section, const QString& key, const QString& value);
+    // Deletes one key, or the whole section with its nested sections when key is empty.
+    void remove(const QString& section, const QString& key = QString());
+
+    // Writes the changes to the file; false when that failed (for example a full disk).
+    bool commit();
+
+private:
+    mutable QSettings m_s;
+};

@@ -1,8 +1,10 @@
 #include "Form2.h"
 
 #include "CQuery.h"
+#include "CSelection.h"
 #include "LstFkt.h"
 #include "UpDown.h"
+#include "frmSelectAuswahl.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
 #include "shell/ErrorHandling.h"
@@ -10,6 +12,7 @@
 #include "shell/Global.h"
 #include "shell/Messages.h"
 #include "shell/Utilities.h"
+#include "shell/ValueLists.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -121,6 +124,10 @@ Form2::Form2()
     Label39 = makeLabel(this, "Label39", QStringLiteral("Lektion:"));
     cmbName = makeBox(this, "cmbName");
     cmbName->setEditable(true);
+    // The box keeps the stored names in the program's text order; a typed name is not added to
+    // the list until it is saved, and is never completed to a stored one behind the user's back.
+    cmbName->setInsertPolicy(QComboBox::NoInsert);
+    cmbName->setCompleter(nullptr);
     cmdSpeichern = makeButton(this, "cmdSpeichern", QStringLiteral("Speichern"));
     cmdLoeschen = makeButton(this, "cmdLoeschen", QStringLiteral("Löschen"));
     TabStrip1 = new QTabBar(this);
@@ -181,12 +188,7 @@ Form2::Form2()
     lay->addLayout(buttons);
     lay->addWidget(StatusBar1);
 
-    // The lessons are stored and loaded by a later part of the program; until then their controls
-    // are present but do nothing.
-    for (QWidget* w : std::initializer_list<QWidget*>{cmbName, cmdSpeichern, cmdLoeschen})
-        w->setEnabled(false);
-    for (QAction* a : {mnAuswahlNeu, mnAuswahlOpen, mnAuswahlSpeichern, mnAuswahlDelete})
-        a->setEnabled(false);
+    setLessonControls(false, false);
 
     // The window is laid out for an 800x600 screen; the main window's screen check compares this
     // size with the screen's work area. The size never changes.
@@ -204,6 +206,10 @@ Form2::Form2()
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form2::Command4_Click);
     connect(cmdFont, &QPushButton::clicked, this, &Form2::cmdFont_Click);
+    connect(cmbName->lineEdit(), &QLineEdit::textEdited, this, &Form2::cmbName_Change);
+    connect(cmbName, &QComboBox::activated, this, &Form2::cmbName_Click);
+    connect(cmdSpeichern, &QPushButton::clicked, this, &Form2::cmdSpeichern_Click);
+    connect(cmdLoeschen, &QPushButton::clicked, this, &Form2::cmdLoeschen_Click);
     connectCriteria();
     qApp->installEventFilter(this);
     showTab(1);
@@ -494,6 +500,10 @@ void Form2::buildMenus() {
     mnBearbeiten->addSeparator();
     mnSelectAll = action(mnBearbeiten, "mnSelectAll", QStringLiteral("Alles auswählen"));
 
+    connect(mnAuswahlNeu, &QAction::triggered, this, [] { frmSelectAuswahl::zeige(); });
+    connect(mnAuswahlOpen, &QAction::triggered, this, [] { frmSelectAuswahl::zeige(); });
+    connect(mnAuswahlSpeichern, &QAction::triggered, this, &Form2::cmdSpeichern_Click);
+    connect(mnAuswahlDelete, &QAction::triggered, this, &Form2::cmdLoeschen_Click);
     connect(mnSuchen, &QAction::triggered, this, &Form2::Command4_Click);
     connect(mnClose, &QAction::triggered, this, &Form2::Command3_Click);
     connect(mnSelectAll, &QAction::triggered, this, &Form2::Command2_Click);
@@ -555,6 +565,8 @@ void Form2::connectCriteria() {
         const QString mode = QString::fromLatin1(d.mode);
         UpDown* day = d.daySpinner >= 0 ? UpDowns[size_t(d.daySpinner)] : nullptr;
         connect(field, &QLineEdit::textChanged, this, [this, field, range, mode, day] {
+            // A changed date range calls for a new search, as every other criterion does.
+            Changes = true;
             dateChanged(range == 0 ? EingEinsteller : AendEinsteller, mode, range, day ? field : nullptr,
                         day);
         });
@@ -692,8 +704,13 @@ void Form2::shareValueLists() {
 }
 
 void Form2::initialisiere() {
-    // The lessons of a file are offered once stored selections exist; none until then.
+    // Lessons belong to a database file: the box offers those of the file now open.
     cmbName->clear();
+    InitialisiereAuswahlBox();
+    // The refilled box shows no name (adding to an empty box would show the first).
+    cmbName->setCurrentIndex(-1);
+    cmbName->setEditText(QString());
+    cmbName_Change();
     EingEinsteller.init();
     AendEinsteller.init();
     Command2_Click();
@@ -799,16 +816,25 @@ bool Form2::AllSelected(const QListWidget* l1, const QListWidget* l2) const {
     return SelectionSearch::AllSelected(l1->count(), l2->count());
 }
 
+// A value moved between the lists of a pair changes the criteria, so OK searches again.
 void Form2::cmdAdd_Click() {
     const Pair p = pairOfTab(tbsOptions->currentIndex() + 1);
-    if (p.left)
-        LstFkt::MoveSelectedItem(p.left, p.right);
+    if (!p.left)
+        return;
+    const int before = p.right->count();
+    LstFkt::MoveSelectedItem(p.left, p.right);
+    if (p.right->count() != before)
+        Changes = true;
 }
 
 void Form2::cmdRemove_Click() {
     const Pair p = pairOfTab(tbsOptions->currentIndex() + 1);
-    if (p.left)
-        LstFkt::MoveSelectedItem(p.right, p.left);
+    if (!p.left)
+        return;
+    const int before = p.left->count();
+    LstFkt::MoveSelectedItem(p.right, p.left);
+    if (p.left->count() != before)
+        Changes = true;
 }
 
 void Form2::cmdAddAll_Click() {
@@ -818,6 +844,7 @@ void Form2::cmdAddAll_Click() {
     LstFkt::ClearListboxPair(p.left, p.right);
     fillFromSource(p.key, p.right);
     LstFkt::SetScrollbarToListbox(p.right);
+    Changes = true;
 }
 
 void Form2::cmdRemoveAll_Click() {
@@ -827,6 +854,7 @@ void Form2::cmdRemoveAll_Click() {
     LstFkt::ClearListboxPair(p.left, p.right);
     fillFromSource(p.key, p.left);
     LstFkt::SetScrollbarToListbox(p.left);
+    Changes = true;
 }
 
 // ---- Panels and tabs
@@ -1047,6 +1075,84 @@ void Form2::Command3_Click() {
 
 void Form2::cmdFont_Click() {
     Forms::form1()->Sonderzeichen_Click();
+}
+
+// ---- Lessons
+
+CSelection& Form2::selection() {
+    if (!m_selection)
+        m_selection = std::make_unique<CSelection>(*this);
+    return *m_selection;
+}
+
+void Form2::InitialisiereAuswahlBox() {
+    selection().AddAllAuswahlToCtrl(Forms::form1()->DBName, cmbName);
+}
+
+void Form2::setLessonControls(bool save, bool remove) {
+    cmdSpeichern->setEnabled(save);
+    mnAuswahlSpeichern->setEnabled(save);
+    cmdLoeschen->setEnabled(remove);
+    mnAuswahlDelete->setEnabled(remove);
+}
+
+void Form2::cmbName_Change() {
+    if (m_inNameChange)
+        return;
+    m_inNameChange = true;
+    const QString text = cmbName->currentText();
+    if (text.size() > MaxLenAuswahlName) {
+        host().beep();
+        const QString cut = CutToLength(text, MaxLenAuswahlName);
+        cmbName->setEditText(cut);
+        cmbName->lineEdit()->setCursorPosition(int(cut.size()));
+    }
+    m_inNameChange = false;
+    lessonNameChosen();
+}
+
+void Form2::cmbName_Click() {
+    lessonNameChosen();
+}
+
+void Form2::lessonNameChosen() {
+    if (cmbName->currentText().isEmpty()) {
+        setLessonControls(false, false);
+        return;
+    }
+    bool loaded = false;
+    guarded(HandlerMode::Leave, [&] { loaded = selection().SetAllFromRegistryToForm2(); });
+    setLessonControls(true, loaded);
+}
+
+void Form2::cmdSpeichern_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        CSelection& s = selection();
+        if (!s.readyToStore())
+            return;
+        QString name = cmbName->currentText();
+        if (ZeigeMeldung(
+                tr("Shall the current settings really be saved as a lesson with name '%1'?").arg(name),
+                MsgStyle::YesNo | MsgStyle::Question) != MsgAnswer::Yes)
+            return;
+        if (!s.StoreFromForm2ToRegistry())
+            return;
+        ValueLists::AddToComboBoxes(name, QStringLiteral("Auswahl"));
+        setLessonControls(true, true);
+    });
+}
+
+void Form2::cmdLoeschen_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        const QString name = cmbName->currentText();
+        if (ZeigeMeldung(tr("Shall the lesson '%1' really be deleted?").arg(name),
+                         MsgStyle::YesNo | MsgStyle::Question) != MsgAnswer::Yes)
+            return;
+        selection().DeleteRegistryEntry(name);
+        // A deleted lesson empties the box, which disables the lesson commands.
+        if (cmbName->currentText().isEmpty())
+            cmbName_Change();
+    });
 }
 
 void Form2::initialisiereListe() {

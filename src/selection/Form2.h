@@ -9,6 +9,7 @@
 #include <memory>
 
 class CQuery;
+class CSelection;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -75,6 +76,18 @@ public:
     void cmdAddAll_Click();
     void cmdRemoveAll_Click();
     void cmdFont_Click();
+
+    // Lessons.
+    // Refills the lesson box with the names stored for the open database.
+    void InitialisiereAuswahlBox();
+    // The lesson box's text changed (typed or set by the program): a text over the name limit is
+    // cut (with a beep), then the name is loaded when it is a stored lesson.
+    void cmbName_Change();
+    // A name was chosen from the lesson box's list: loaded as above, without the cut.
+    void cmbName_Click();
+    void cmdSpeichern_Click(); // also the menu's Save Lesson
+    void cmdLoeschen_Click();  // also the menu's Delete Lesson
+    CSelection& selection();
 
     // The criteria as the controls hold them.
     SelectionCriteria criteria() const;
@@ -202,6 +215,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend class CSelection;
+    // Enables Save and Delete and their menu items.
+    void setLessonControls(bool save, bool remove);
+    void lessonNameChosen();
     void buildListPanel();
     void buildPartsPanel();
     void buildScorePanel();
@@ -231,6 +248,8 @@ private:
     std::array<QLineEdit*, 6> dateFields(int range) const;
 
     std::unique_ptr<CQuery> m_query;
+    std::unique_ptr<CSelection> m_selection;
+    bool m_inNameChange = false;
     bool m_shared = false;
     bool m_standardTabs = false; // the four-tab view is in use
 };

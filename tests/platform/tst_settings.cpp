@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -178,6 +179,53 @@ private slots:
         QVERIFY(!copy.isEmpty());
         QCOMPARE(GetSetting(copy, QStringLiteral("Abschnitt ä\\Unter"), key, QStringLiteral("missing")),
                  value);
+    }
+
+    // A batch: its reads see its own writes at once, the file gets them at commit, and a removed
+    // section takes its nested sections with it. A store whose folder cannot be made is not
+    // writable and its commit fails.
+    void batch() {
+        SaveSetting(App, QStringLiteral("Queries\\F\\Old\\Quelle"), QStringLiteral("I0"),
+                    QStringLiteral("x"));
+        {
+            SettingsBatch b(App);
+            QVERIFY(b.isWritable());
+            b.remove(QStringLiteral("Queries\\F\\Old"));
+            for (int i = 0; i < 500; ++i)
+                b.save(QStringLiteral("Queries\\F\\New\\Bereich"), QStringLiteral("I%1").arg(i),
+                       QStringLiteral("v%1").arg(i));
+            QVERIFY(b.contains(QStringLiteral("Queries\\F\\New\\Bereich"), QStringLiteral("I499")));
+            QVERIFY(!b.contains(QStringLiteral("Queries\\F\\Old\\Quelle"), QStringLiteral("I0")));
+            QCOMPARE(b.get(QStringLiteral("Queries\\F\\New\\Bereich"), QStringLiteral("I7")),
+                     QStringLiteral("v7"));
+            QCOMPARE(b.get(QStringLiteral("Missing"), QStringLiteral("k"), QStringLiteral("d")),
+                     QStringLiteral("d"));
+            const Pairs all = b.all(QStringLiteral("Queries\\F\\New\\Bereich"));
+            QCOMPARE(all.size(), 500);
+            QCOMPARE(all[10], (QPair<QString, QString>{"I10", "v10"})); // by number, not by text
+            QVERIFY(b.commit());
+        }
+        const QString copy = reopened();
+        QCOMPARE(GetAllSettings(copy, QStringLiteral("Queries\\F\\New\\Bereich")).size(), 500);
+        QCOMPARE(GetSetting(copy, QStringLiteral("Queries\\F\\Old\\Quelle"), QStringLiteral("I0"),
+                            QStringLiteral("gone")),
+                 QStringLiteral("gone"));
+
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           blocker.fileName() + QStringLiteral("/cfg"));
+        {
+            SettingsBatch b(App);
+            QVERIFY(!b.isWritable());
+            b.save(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"));
+            QVERIFY(!b.commit());
+        }
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, lxbtest::settingsFolder());
+        QCOMPARE(GetSetting(App, QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("none")),
+                 QStringLiteral("none"));
     }
 
     // A line edited by hand without quotes reads as a list in QSettings; its text is kept.

@@ -134,7 +134,7 @@ private slots:
         edit->setText(text);
         QCOMPARE(from(f), fromAfter);
         QCOMPARE(to(f), toAfter);
-        QVERIFY(!f->Changes);
+        QVERIFY(f->Changes); // a changed date range calls for a new search
         LXB_VERIFY_HOST(h);
     }
 

@@ -45,6 +45,7 @@ class TestForm2 : public QObject {
         return env.open({a, b});
     }
 
+    static SelectionSearch::Outcome lastOutcome(const Form2* f) { return f->lastSearch.outcome; }
     static int currentTab(Form2* f) { return f->tbsOptions->currentIndex() + 1; }
     static int visiblePanel(Form2* f) {
         int shown = -1;
@@ -128,16 +129,36 @@ private slots:
         QVERIFY(f->isHidden());
         QCOMPARE(listedIds().size(), 2);
         QVERIFY(!f->Changes);
-        f->tbsOptions->setCurrentIndex(1);
-        f->lstBereichLinks->setCurrentRow(0);
-        f->cmdAdd_Click();
-        f->txtEingabeVonJahr->setText(QStringLiteral("2001"));
-        QVERIFY(!f->Changes);
-        // OK without changes only hides; the list keeps its rows even though the criteria differ.
+        // OK without changes only hides; the list keeps its rows.
         f->show();
         f->Command1_Click();
         QVERIFY(f->isHidden());
         QCOMPARE(listedIds().size(), 2);
+        // A value moved into "Search for" (by button or double-click) or a changed date range is a
+        // change: OK searches with it.
+        f->tbsOptions->setCurrentIndex(1);
+        f->lstBereichLinks->setCurrentRow(0); // "art"
+        f->cmdAdd_Click();
+        QVERIFY(f->Changes);
+        f->show();
+        f->Command1_Click();
+        QCOMPARE(listedIds().size(), 1);
+        QVERIFY(!f->Changes);
+        emit f->lstBereichRechts->itemDoubleClicked(f->lstBereichRechts->item(0));
+        QVERIFY(f->Changes);
+        f->Command1_Click();
+        QCOMPARE(listedIds().size(), 2);
+        f->txtEingabeVonJahr->setText(QStringLiteral("2001"));
+        QVERIFY(f->Changes);
+        h.messageAnswers = {MsgAnswer::Ok}; // "There were no entries found."
+        f->Command1_Click();
+        QCOMPARE(lastOutcome(f), SelectionSearch::Outcome::NoneFound);
+        f->Command2_Click();
+        f->Command1_Click();
+        QCOMPARE(listedIds().size(), 2);
+        f->Changes = false;
+        f->cmdAdd_Click(); // nothing selected: nothing moves, nothing changes
+        QVERIFY(!f->Changes);
         for (QLineEdit* e :
              {f->Lang1Prefix, f->Lang1Main, f->Lang1Suffix, f->Lang1Kommentar, f->Lang2Prefix, f->Lang2Main,
               f->Lang2Suffix, f->Lang2Kommentar, f->Beispielsatz, f->Zusatzinfo}) {
@@ -377,11 +398,13 @@ private slots:
         f->tbsOptions->setCurrentIndex(3);
         f->cmdAddAll_Click();
         QCOMPARE(f->lstBereichRechts->count(), 0);
-        QVERIFY(f->Changes); // from the load; moves never touch it
         f->Changes = false;
         f->tbsOptions->setCurrentIndex(1);
         f->cmdAddAll_Click();
-        QVERIFY(!f->Changes);
+        QVERIFY(f->Changes);
+        f->Changes = false;
+        f->cmdRemoveAll_Click();
+        QVERIFY(f->Changes);
         LXB_VERIFY_HOST(h);
     }
 
@@ -489,7 +512,9 @@ private slots:
         QCOMPARE(f->Command4->text(), QStringLiteral("S&earch"));
         QCOMPARE(f->Label19->text(), QStringLiteral("Search for:"));
         QCOMPARE(f->mnZusatzinfo->text(), QStringLiteral("Additional &Info"));
-        QVERIFY(!f->cmbName->isEnabled() && !f->cmdSpeichern->isEnabled() && !f->mnAuswahlOpen->isEnabled());
+        QVERIFY(f->cmbName->isEnabled() && f->mnAuswahlOpen->isEnabled());
+        QVERIFY(!f->cmdSpeichern->isEnabled() && !f->mnAuswahlSpeichern->isEnabled());
+        QVERIFY(!f->cmdLoeschen->isEnabled() && !f->mnAuswahlDelete->isEnabled());
         QVERIFY(f->TabStrip1->isHidden());
         Forms::reset();
         SetUILanguage(QStringLiteral("De"));

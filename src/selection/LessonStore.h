@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class SettingsBatch;
+
+// The criteria of one lesson as the settings hold them.
+struct LessonData {
+    // The chosen values of the six value-list pairs, in the order of kListSections, as the lists
+    // show them.
+    std::array<QStringList, 6> lists;
+    QString minScore = QStringLiteral("1");
+    QString maxScore = QStringLiteral("6");
+    std::array<QString, 4> lang1; // prefix, main part, suffix, comment
+    std::array<QString, 4> lang2;
+    // Day, month, year of the from-date, then of the to-date. When read, only the first
+    // eingabeCount (aenderungCount) keys were present; the rest are empty.
+    std::array<QString, 6> eingabe;
+    std::array<QString, 6> aenderung;
+    int eingabeCount = 6;
+    int aenderungCount = 6;
+    QString zusatz;
+    QString beispielsatz;
+
+    bool operator==(const LessonData&) const = default;
+};
+
+// The lessons of one database file in the settings store, under "Queries\" and the file name:
+// an index section listing the names as keys "I" n, and one section per lesson with its criteria.
+// The file name and the lesson name are escaped (settingsName) inside section names, so a "\" or
+// "/" in either cannot nest sections; the index keeps the raw name. Every operation is one batch
+// on one settings object, written once.
+class LessonStore {
+public:
+    // The sections of the six value-list pairs, in the order LessonData::lists keeps them.
+    static const std::array<QString, 6> kListSections;
+
+    // dbPath: the open database's path; its file name, extension included, names the lessons'
+    // section, so files of one name in different folders share their lessons.
+    LessonStore(const QString& appName, const QString& dbPath);
+
+    // False without a database file name: there is nowhere to keep lessons.
+    bool hasFile() const { return !m_file.isEmpty(); }
+    // "Queries\" F, and when name is not empty "\" and the escaped name.
+    QString MakeSubKey(const QString& name) const;
+
+    // The stored names in the order of their index keys; names that are empty without their blanks
+    // are left out.
+    QStringList names() const;
+    bool contains(const QString& name) const;
+
+    // Stores the lesson under name (trimmed, not empty): a lesson of the same name is replaced and
+    // keeps its index number, a new one takes the lowest free number. Returns the number. Throws
+    // LxbError when the settings file cannot be written; nothing is changed then.
+    int store(const QString& name, const LessonData& data);
+    // The lesson's criteria; nothing when the index holds no such name.
+    std::optional<LessonData> load(const QString& name) const;
+
+    enum class Removed { Done, NoLessons, NotFound };
+    // Deletes the lesson's index key and its sections, nothing else. Throws LxbError when the
+    // settings file cannot be written.
+    Removed remove(const QString& name);
+
+    // Frees the index key of an equal name (deleting that lesson) and returns its number, or
+    // returns the lowest free number.
+    int PrepareAuswahl(SettingsBatch& batch, const QString& name) const;
+
+private:
+    QString m_app;
+    QString m_file; // escaped file name
+};
