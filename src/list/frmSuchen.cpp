@@ -7,6 +7,7 @@
 #include "platform/Host.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/grid/FlexGrid.h"
+#include "relations/NeueRelation.h"
 #include "shell/Form1.h"
 #include "shell/Global.h"
 
@@ -78,6 +79,9 @@ void frmSuchen::zeige(const QString& mode) {
 FlexGrid* frmSuchen::grid() const {
     if (mode == QLatin1String("Liste"))
         return Forms::liste()->MSFlexGrid1;
+    if (mode == QLatin1String("NeueRelation"))
+        if (NeueRelation* d = Forms::loaded<NeueRelation>())
+            return d->MSFlexGrid1;
     return nullptr;
 }
 
@@ -91,6 +95,10 @@ void frmSuchen::Laden() {
                                       QPoint(lg.x() + lg.width() - width(), lg.y() + applyBottom - height()));
         l->MSFlexGrid1->setCol(Option1->isChecked() ? l->txtSpanisch : l->txtDeutsch);
         l->SortByAll();
+    } else if (mode == QLatin1String("NeueRelation")) {
+        if (NeueRelation* d = Forms::loaded<NeueRelation>())
+            ScreenPlacement::moveOnScreen(this, d->pos());
+        Option_Click(true);
     }
     SetUserInterfaceProperties();
 }
@@ -116,6 +124,11 @@ void frmSuchen::Option_Click(bool first) {
         Liste* l = Forms::liste();
         l->MSFlexGrid1->setCol(first ? l->txtSpanisch : l->txtDeutsch);
         l->SortByAll();
+    } else if (mode == QLatin1String("NeueRelation") && opt->isChecked()) {
+        if (NeueRelation* d = Forms::loaded<NeueRelation>()) {
+            d->MSFlexGrid1->setCol(first ? NeueRelation::ColLang1 : NeueRelation::ColLang2);
+            d->SortGrid();
+        }
     }
     // Emptying a search text runs the search once more with the empty text.
     txtAusdruck->clear();
@@ -129,6 +142,11 @@ void frmSuchen::markAndRepaint() {
         Liste* l = Forms::liste();
         l->SetzeMarke();
         l->update();
+    } else if (mode == QLatin1String("NeueRelation")) {
+        if (NeueRelation* d = Forms::loaded<NeueRelation>()) {
+            d->SetzeMarke();
+            d->update();
+        }
     }
 }
 

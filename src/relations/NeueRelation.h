@@ -1,0 +1,81 @@
+#pragma once
+
+#include "shell/Forms.h"
+
+#include <QDialog>
+
+class FlexGrid;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The relation dialog: creates a relation between the list's current entry and a partner picked in
+// a grid of all other entries, or changes the type of the relation marked in the relations window.
+// Its Close button only hides it; the relations window unloads it. Create takes the partner from
+// the marked row (MarkeZeile) of the partner grid, Change the relation from the relations window's
+// marked row.
+class NeueRelation : public QDialog {
+    Q_OBJECT
+public:
+    enum Column { ColMarke = 0, ColLang1 = 1, ColLang2 = 2, ColId = 3 };
+
+    NeueRelation();
+    void Form_Load();
+
+    void checkComboValue();
+    bool CreateRelation();
+    bool ChangeRelation();
+    void SortGrid();
+    void SetzeMarke();
+    void InitialisiereComboxBox();
+    void AddToCombo(const QString& str);
+    void InitialisiereFlexGrid();
+    void SetAsChange();
+    void SetAsCreate();
+    void Set2ndVoc();
+    void AddTypToCombo();
+    void ResetMarke();
+    void SetUserInterfaceProperties();
+    void Command1_Click();
+    void cmdSuchen_Click();
+
+    int MarkeZeile = -1;
+    bool GridGefuellt = false;
+    QString AlterTyp;
+    bool KopfzeileGeklickt = false;
+
+    QLabel* Label1;
+    QGroupBox* Frame1;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QGroupBox* Frame2;
+    QComboBox* Combo1;
+    QGroupBox* Frame3;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+    QLabel* Label2;
+    QPushButton* Command1; // Create or Change
+    QPushButton* Command2; // Close
+    QPushButton* cmdSuchen;
+    FlexGrid* MSFlexGrid1;
+
+private:
+    void Combo1_Change();
+    void MSFlexGrid1_MouseDown();
+    void MSFlexGrid1_Click();
+    void MSFlexGrid1_MouseMove(int y);
+    void Form_Activate();
+    bool createMode() const;
+    qint64 entryId() const;
+
+    QWidget* m_partnerPanel; // the search button and the partner grid, out of sight in change mode
+};
+
+namespace Forms {
+inline NeueRelation* neueRelation() {
+    return get<NeueRelation>();
+}
+} // namespace Forms

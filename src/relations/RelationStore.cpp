@@ -1,0 +1,84 @@
+#include "RelationStore.h"
+
+#include "database/DBHandler.h"
+#include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
+#include "shell/Expression.h"
+
+namespace RelationStore {
+
+Database& db(CDBHandler& h) {
+    if (!h.dbKopieren || !h.dbKopieren->isOpen())
+        throw EngineError::objectClosed();
+    return *h.dbKopieren;
+}
+
+QList<Relation> relationsOf(Database& db, qint64 id) {
+    QList<Relation> out;
+    db.forEachRow(QStringLiteral("SELECT rowid, von, nach, Typ FROM Referenzen WHERE von = ? OR nach = ? "
+                                 "ORDER BY rowid"),
+                  {id, id}, [&](const Database::Row& r) {
+                      Relation rel;
+                      rel.rowid = r.integer(0);
+                      rel.partner = r.integer(1) == id ? r.integer(2) : r.integer(1);
+                      rel.typ = r.text(3);
+                      out << rel;
+                      return true;
+                  });
+    return out;
+}
+
+std::optional<qint64> find(Database& db, qint64 a, qint64 b, const QString& typ) {
+    const QVariant v =
+        db.scalar(QStringLiteral("SELECT rowid FROM Referenzen WHERE ((von = ? AND nach = ?) OR "
+                                 "(nach = ? AND von = ?)) AND Typ = ? COLLATE %1 "
+                                 "ORDER BY rowid LIMIT 1")
+                      .arg(QLatin1String(kNoCaseCollation)),
+                  {a, b, a, b, typ});
+    if (v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+qint64 create(Database& db, qint64 von, qint64 nach, const QString& typ) {
+    db.exec(QStringLiteral("INSERT INTO Referenzen (von, nach, Typ) VALUES (?, ?, ?)"), {von, nach, typ});
+    return db.lastInsertRowId();
+}
+
+bool retype(Database& db, qint64 rowid, const QString& typ) {
+    return db.exec(QStringLiteral("UPDATE Referenzen SET Typ = ? WHERE rowid = ?"), {typ, rowid}) > 0;
+}
+
+bool remove(Database& db, qint64 rowid) {
+    return db.exec(QStringLiteral("DELETE FROM Referenzen WHERE rowid = ?"), {rowid}) > 0;
+}
+
+QString cutToCodePoints(const QString& text, int n) {
+    int units = 0;
+    int points = 0;
+    while (units < text.size() && points < n) {
+        units += (text.at(units).isHighSurrogate() && units + 1 < text.size() &&
+                  text.at(units + 1).isLowSurrogate())
+                     ? 2
+                     : 1;
+        ++points;
+    }
+    return text.left(units);
+}
+
+std::optional<std::pair<QString, QString>> expressions(CDBHandler& h, qint64 id) {
+    Database& d = db(h);
+    const auto q = [](const QString& n) { return Database::quoteName(n); };
+    const QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM Vokabular WHERE ID = ?")
+                            .arg(q(h.lang1_prefix), q(h.lang1_main), q(h.lang1_suffix), q(h.lang1_comment),
+                                 q(h.lang2_prefix), q(h.lang2_main), q(h.lang2_suffix), q(h.lang2_comment));
+    const auto rows = d.query(sql, {id});
+    if (rows.empty())
+        return std::nullopt;
+    const QVariantList& r = rows.front();
+    auto t = [&](int i) { return r.value(i).toString(); };
+    return std::make_pair(extract(generiereAusdruck(t(0), t(1), t(2), t(3))),
+                          extract(generiereAusdruck(t(4), t(5), t(6), t(7))));
+}
+
+} // namespace RelationStore
