@@ -411,8 +411,23 @@ void Trainer::buildDetails() {
     nr->addWidget(labNoReferences);
     relationStack->addWidget(MSFlexGrid1);
     relationStack->addWidget(frNoReferences);
+    cmdRefBack = new QPushButton(QStringLiteral("<"), picReferenzen);
+    cmdRefBack->setObjectName(QStringLiteral("cmdRefBack"));
+    cmdRefForward = new QPushButton(QStringLiteral(">"), picReferenzen);
+    cmdRefForward->setObjectName(QStringLiteral("cmdRefForward"));
+    for (QPushButton* b : {cmdRefBack, cmdRefForward}) {
+        b->setAutoDefault(false);
+        b->setFixedWidth(b->sizeHint().height() * 3 / 2);
+    }
+    connect(ReferenzenCombo, &QComboBox::activated, this, [this] { ReferenzenCombo_Click(); });
+    connect(cmdRefBack, &QPushButton::clicked, this, [this] { cmdRefBack_Click(); });
+    connect(cmdRefForward, &QPushButton::clicked, this, [this] { cmdRefForward_Click(); });
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(ReferenzenCombo, 1);
+    typeRow->addWidget(cmdRefBack);
+    typeRow->addWidget(cmdRefForward);
     auto* r = new QVBoxLayout(picReferenzen);
-    r->addWidget(ReferenzenCombo);
+    r->addLayout(typeRow);
     r->addWidget(relationStack, 1);
 
     detailStack->addWidget(picAttribute);
@@ -1027,10 +1042,12 @@ void Trainer::ZeigeVokabel(int row, bool answer) {
             tAenderungsdatum->setText(g.TextMatrix(row, l->txtAenderungsdatum));
             tScore->setText(g.TextMatrix(row, l->txtScore));
             if (ReferenzenAktiv) {
-                if (LadeReferenzen())
+                if (LadeReferenzen()) {
                     relationStack->setCurrentWidget(MSFlexGrid1);
-                else
+                    ReferenzenCombo_Click();
+                } else {
                     ClearRelationGrid();
+                }
             }
         }
         if (!OptRandom) {
@@ -1096,10 +1113,12 @@ void Trainer::TabStrip1_Click() {
         ReferenzenAktiv = index == 3;
         detailStack->setCurrentIndex(index - 1);
         if (index == 3) {
-            if (LadeReferenzen())
+            if (LadeReferenzen()) {
                 relationStack->setCurrentWidget(MSFlexGrid1);
-            else
+                ReferenzenCombo_Click();
+            } else {
                 ClearRelationGrid();
+            }
         }
         menAttribute->setChecked(index == 1);
         menDetails->setChecked(index == 2);
@@ -1191,21 +1210,6 @@ void Trainer::DoFehlerhandlingMitSchreiben() {}
 
 void Trainer::DoFehlerhandlingOhneSchreiben() {}
 
-bool Trainer::LadeReferenzen() {
-    return false;
-}
-
-void Trainer::ClearRelationGrid() {
-    MSFlexGrid1->setRows(0);
-    relationStack->setCurrentWidget(frNoReferences);
-}
-
-void Trainer::SetRelationGridSettings() {
-    MSFlexGrid1->setFixedRows(0);
-    MSFlexGrid1->setFixedCols(0);
-    MSFlexGrid1->setCols(1);
-}
-
 void Trainer::InvertRelationGrid() {
     guarded(HandlerMode::Continue, [&] {
         FlexGrid& g = *MSFlexGrid1;
@@ -1217,7 +1221,3 @@ void Trainer::InvertRelationGrid() {
         g.setTextMatrix(2, c, t);
     });
 }
-
-void Trainer::UpDown1_Click(bool) {}
-
-void Trainer::UpDown2_Click(bool) {}

@@ -117,9 +117,28 @@ public:
     // or show the empty state.
     void DoFehlerhandlingMitSchreiben();
     void DoFehlerhandlingOhneSchreiben();
+
+    // ---- Relations panel: the entry's relations one at a time, grouped by type.
     bool LadeReferenzen();
+    bool GetRelations();
+    void AddRelTypToCombo(const QString& str);
+    void refSort();
+    bool getIndexOfNthEntryForCurrent(int lfd);
+    void DisplayRelation(int rInd);
     void ClearRelationGrid();
     void SetRelationGridSettings();
+    void ReferenzenCombo_Click();
+    void cmdRefBack_Click();
+    void cmdRefForward_Click();
+    // Index 0 stands for no relation. Types are kept trimmed; an empty one as KeinEintrag.
+    QStringList RefPartner{QString()};
+    QStringList RefTypen{QString()};
+    int RefAnzahl = 0;
+    int RefIndex = 0;
+    bool bSetzeRefCombo = false;
+
+    // ---- Synonym walk: the spin buttons step through the synonyms of the asked (UpDown1) and the
+    // other language (UpDown2), and back to the entry's own expression after the last.
     void UpDown1_Click(bool up);
     void UpDown2_Click(bool up);
 
@@ -161,6 +180,8 @@ public:
     QLabel *Label1, *Label12, *Label13, *Label14, *Label3, *Label11, *Label5, *Label6, *Label8, *Label9,
         *Label10;
     QComboBox* ReferenzenCombo;
+    QPushButton* cmdRefBack;
+    QPushButton* cmdRefForward;
     QStackedWidget* relationStack;
     FlexGrid* MSFlexGrid1; // the relation grid
     QFrame* frNoReferences;
@@ -188,6 +209,17 @@ private:
     void openOptions(int tab);
     bool shownRowIsCurrent() const;
     void setStatusCount(int n);
+    void ZeigeSynonym(int SprachNr, bool next);
+
+    // The synonym texts of a walk in progress, read when it started; the position shown (0: the
+    // entry's own expression). Reading them once keeps the walk's order whatever else reads the
+    // synonyms meanwhile.
+    struct SynonymWalk {
+        QStringList texts;
+        int pos = 0;
+        bool active = false;
+    };
+    SynonymWalk m_synonymWalk[2];
 
     bool m_detailsShown = true;
     QString m_shownId; // the entry ID of the row on screen, to notice a list changed under it

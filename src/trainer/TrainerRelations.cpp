@@ -1,0 +1,287 @@
+// The trainer's relations panel and synonym walk.
+
+#include "Trainer.h"
+
+#include "database/DBHandler.h"
+#include "list/ListColumns.h"
+#include "list/Liste.h"
+#include "platform/Host.h"
+#include "platform/db/Database.h"
+#include "platform/grid/FlexGrid.h"
+#include "relations/RelationStore.h"
+#include "selection/LstFkt.h"
+#include "shell/ErrorHandling.h"
+#include "shell/Expression.h"
+#include "shell/Form1.h"
+#include "shell/Global.h"
+#include "shell/Messages.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QPalette>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolTip>
+
+namespace {
+
+// The ID cell of the list's current row ("*" for a row not yet stored).
+QString currentListId() {
+    const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
+    return g.Row() >= 1 && g.Row() < g.Rows() ? g.TextMatrix(g.Row(), ListCol::ID) : QStringLiteral("*");
+}
+
+// The criterion of the synonym walk of one language, in the form the answer check uses too.
+// Kept minimal here; the answer check's own procedure replaces it.
+QString synonymCriterion(int SprachNr) {
+    const QString id = currentListId();
+    if (id == QLatin1String("*"))
+        return QStringLiteral("Sprache=99");
+    return QStringLiteral("VID=%1 AND Sprache=%2").arg(id).arg(SprachNr);
+}
+
+} // namespace
+
+// ---- Relations panel
+
+bool Trainer::LadeReferenzen() {
+    bool result = false;
+    guarded(HandlerMode::Leave, [&] {
+        ReferenzenCombo->clear();
+        if (!GetRelations())
+            return;
+        cmdRefForward->setVisible(true);
+        cmdRefBack->setVisible(true);
+        cmdRefForward->setEnabled(RefAnzahl > 1);
+        cmdRefBack->setEnabled(false);
+        ReferenzenCombo->setEnabled(true);
+        bSetzeRefCombo = true;
+        ReferenzenCombo->setCurrentIndex(0);
+        bSetzeRefCombo = false;
+        result = true;
+    });
+    return result;
+}
+
+bool Trainer::GetRelations() {
+    bool result = false;
+    RefAnzahl = 0;
+    RefIndex = 0;
+    RefPartner = QStringList{QString()};
+    RefTypen = QStringList{QString()};
+    guarded(HandlerMode::Leave, [&] {
+        const QString id = currentListId();
+        if (id == QLatin1String("*"))
+            return;
+        bool ok = false;
+        const qint64 n = id.toLongLong(&ok);
+        if (!ok)
+            return;
+        const auto rels = RelationStore::relationsOf(RelationStore::db(Forms::form1()->clsdb), n);
+        if (rels.isEmpty())
+            return;
+        for (const RelationStore::Relation& r : rels) {
+            ++RefAnzahl;
+            RefPartner << QString::number(r.partner);
+            // An empty type (possible in a converted file) is listed under the placeholder.
+            const QString t = extract(r.typ);
+            RefTypen << (t.isEmpty() ? KeinEintrag : t);
+            AddRelTypToCombo(RefTypen.last());
+        }
+        refSort();
+        result = true;
+    });
+    return result;
+}
+
+void Trainer::AddRelTypToCombo(const QString& str) {
+    QString t = str;
+    AddUniqueItem(t, ReferenzenCombo);
+}
+
+void Trainer::refSort() {
+    guarded(HandlerMode::Leave, [&] {
+        QStringList T{QString()}, P{QString()};
+        for (int c = 0; c < ReferenzenCombo->count(); ++c) {
+            const QString type = ReferenzenCombo->itemText(c);
+            for (int i = 1; i <= RefAnzahl; ++i) {
+                if (RefTypen[i] == type) {
+                    T << type;
+                    P << RefPartner[i];
+                }
+            }
+        }
+        if (T.size() - 1 == RefAnzahl) {
+            RefTypen = T;
+            RefPartner = P;
+        } else {
+            ZeigeMeldung(tr("An internal error occured!"), MsgStyle::Critical);
+        }
+    });
+}
+
+bool Trainer::getIndexOfNthEntryForCurrent(int lfd) {
+    const QString type = ReferenzenCombo->currentText();
+    int n = 0;
+    for (int i = 1; i <= RefAnzahl; ++i) {
+        if (RefTypen[i] == type && ++n == lfd) {
+            RefIndex = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Trainer::DisplayRelation(int rInd) {
+    guarded(HandlerMode::Leave, [&] {
+        if (rInd < 1 || rInd > RefAnzahl)
+            return;
+        FlexGrid& g = *MSFlexGrid1;
+        g.setTextMatrix(0, 0, RefTypen[rInd]);
+        bSetzeRefCombo = true;
+        ReferenzenCombo->setCurrentIndex(ReferenzenCombo->findText(RefTypen[rInd], Qt::MatchExactly));
+        bSetzeRefCombo = false;
+        const auto expr = RelationStore::expressions(Forms::form1()->clsdb, RefPartner[rInd].toLongLong());
+        if (!expr) {
+            ZeigeMeldung(tr("An internal error occured!"), MsgStyle::Critical);
+            return;
+        }
+        g.setTextMatrix(OptSpanisch1st ? 1 : 2, 0, expr->first);
+        g.setTextMatrix(OptSpanisch1st ? 2 : 1, 0, expr->second);
+    });
+}
+
+void Trainer::ReferenzenCombo_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        if (ReferenzenCombo->isHidden() || bSetzeRefCombo)
+            return;
+        if (SequenzAmAnfang) {
+            ClearRelationGrid();
+            return;
+        }
+        MSFlexGrid1->setTextMatrix(0, 0, ReferenzenCombo->currentText());
+        if (!getIndexOfNthEntryForCurrent(1)) {
+            ZeigeMeldung(tr("An internal error occured!"), MsgStyle::Critical);
+            return;
+        }
+        DisplayRelation(RefIndex);
+        cmdRefBack->setEnabled(RefIndex > 1);
+        cmdRefForward->setEnabled(RefIndex < RefAnzahl);
+    });
+}
+
+void Trainer::cmdRefBack_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        if (RefIndex > 1) {
+            --RefIndex;
+            DisplayRelation(RefIndex);
+        }
+        cmdRefBack->setEnabled(RefIndex > 1);
+        cmdRefForward->setEnabled(RefIndex < RefAnzahl);
+    });
+}
+
+void Trainer::cmdRefForward_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        if (RefIndex < RefAnzahl) {
+            ++RefIndex;
+            DisplayRelation(RefIndex);
+        }
+        cmdRefBack->setEnabled(RefIndex > 1);
+        cmdRefForward->setEnabled(RefIndex < RefAnzahl);
+    });
+}
+
+void Trainer::ClearRelationGrid() {
+    guarded(HandlerMode::Leave, [&] {
+        relationStack->setCurrentWidget(frNoReferences);
+        ReferenzenCombo->clear();
+        ReferenzenCombo->setEnabled(false);
+        cmdRefBack->setEnabled(false);
+        cmdRefForward->setEnabled(false);
+    });
+}
+
+void Trainer::SetRelationGridSettings() {
+    guarded(HandlerMode::Leave, [&] {
+        FlexGrid& g = *MSFlexGrid1;
+        g.setFixedRows(0);
+        g.setFixedCols(0);
+        g.setRows(3);
+        g.setCols(1);
+        const int h = qMax(g.height(), 90) * 15;
+        const int w = qMax(g.width(), 200) * 15;
+        const int dataHeight = qRound(h / 2.0 - h / 10.0);
+        g.setRowHeight(1, dataHeight);
+        g.setRowHeight(2, dataHeight);
+        g.setRowHeight(0, qRound((h - 2.0 * dataHeight) * 9 / 10));
+        g.setColWidth(0, qRound(w - w / 40.0));
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        font.setPointSize(12);
+        const int row = g.Row(), col = g.Col();
+        for (int r = 0; r < 3; ++r) {
+            g.setRow(r);
+            g.setCol(0);
+            g.setCellAlignment(Qt::AlignCenter);
+            g.setCellFont(font);
+            if (r > 0)
+                g.setCellBackColor(QToolTip::palette().color(QPalette::ToolTipBase));
+        }
+        g.setRow(row);
+        g.setCol(col);
+    });
+}
+
+// ---- Synonym walk
+
+void Trainer::UpDown1_Click(bool up) {
+    ZeigeSynonym(OptSpanisch1st ? 1 : 2, up);
+}
+
+void Trainer::UpDown2_Click(bool up) {
+    ZeigeSynonym(OptSpanisch1st ? 2 : 1, up);
+}
+
+void Trainer::ZeigeSynonym(int SprachNr, bool next) {
+    guarded(HandlerMode::Leave, [&] {
+        const int k = SprachNr - 1;
+        SynonymWalk& walk = m_synonymWalk[k];
+        // A walk goes on only while its criterion stands; a display or restart clears it, and an
+        // answer check that set it has not started a walk.
+        if (walk.active && !SynonymFilter[k].isEmpty()) {
+            walk.pos += next ? 1 : -1;
+        } else {
+            SynonymFilter[k] = synonymCriterion(SprachNr);
+            walk = SynonymWalk{};
+            walk.active = true;
+            const QString id = currentListId();
+            if (id != QLatin1String("*")) {
+                RelationStore::db(Forms::form1()->clsdb)
+                    .forEachRow(QStringLiteral("SELECT Prefix, Main, Suffix, Kommentar FROM Synonyme "
+                                               "WHERE VID = ? AND Sprache = ? ORDER BY rowid"),
+                                {id.toLongLong(), SprachNr}, [&](const Database::Row& r) {
+                                    walk.texts
+                                        << generiereAusdruck(r.text(0), r.text(1), r.text(2), r.text(3));
+                                    return true;
+                                });
+            }
+            walk.pos = next ? 1 : int(walk.texts.size());
+        }
+        const bool asked = (SprachNr == 1) == OptSpanisch1st;
+        const int gridRow = asked ? 1 : 3;
+        if (walk.pos >= 1 && walk.pos <= walk.texts.size()) {
+            VokabelnGrid->setTextMatrix(gridRow, 0, walk.texts[walk.pos - 1]);
+            return;
+        }
+        Liste* l = Forms::liste();
+        FlexGrid& g = *l->MSFlexGrid1;
+        const int col = SprachNr == 1 ? l->txtSpanisch : l->txtDeutsch;
+        if (g.Row() >= 1 && g.Row() < g.Rows()) {
+            g.setCol(col);
+            VokabelnGrid->setTextMatrix(gridRow, 0, g.TextMatrix(g.Row(), col));
+        }
+        SynonymFilter[k].clear();
+        walk = SynonymWalk{};
+    });
+}

@@ -1,0 +1,240 @@
+#include "../list/ListTestSupport.h"
+#include "ScriptedHost.h"
+#include "TestMain.h"
+
+#include "trainer/SynonymSpin.h"
+#include "trainer/Trainer.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace listtest;
+
+// The trainer's relations panel and synonym walk over a fixture file.
+class TestTrainerRelations : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int fileNo = 0;
+    QString path;
+    QList<qint64> ids;
+
+    // house (list row 1) has three relations, found in the order type B, type A, type A (the last
+    // stored at the partner's end), and synonyms in both languages.
+    Trainer* openSample(bool spanischFirst = true) {
+        QList<FixtureEntry> es{entry("house", "Haus"), entry("tree", "Baum"), entry("sun", "Sonne"),
+                               entry("cat", "Katze"), entry("lonely", "einsam")};
+        es[0].relationen = {{2, QStringLiteral("Typ B")}, {1, QStringLiteral("Typ A")}};
+        es[3].relationen = {{0, QStringLiteral("Typ A")}};
+        FixtureSynonym home{1, {}, QStringLiteral("home"), {}, {}};
+        FixtureSynonym dwelling{1, QStringLiteral("the"), QStringLiteral("dwelling"), {}, {}};
+        FixtureSynonym heim{2, {}, QStringLiteral("Heim"), {}, {}};
+        es[0].synonyme = {home, heim, dwelling};
+        return openOn(es, spanischFirst);
+    }
+    Trainer* openOn(const QList<FixtureEntry>& es, bool spanischFirst = true) {
+        path = dir.filePath(QStringLiteral("tr%1.lxb").arg(++fileNo));
+        ids = Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), es);
+        if (!openFilledList(path))
+            return nullptr;
+        Trainer* t = Forms::trainer();
+        t->OptSpanisch1st = spanischFirst;
+        t->OptDeutsch1st = !spanischFirst;
+        t->Command6_Click();
+        return t;
+    }
+    // Steps to the answer of list row `row`.
+    static void showAnswer(Trainer* t, int row) {
+        for (int i = 0; i < row; ++i) {
+            t->Command3_Click();
+            t->Command3_Click();
+        }
+    }
+    static QString shown(const Trainer* t) {
+        const FlexGrid& g = *t->MSFlexGrid1;
+        return QStringList{g.TextMatrix(0, 0), g.TextMatrix(1, 0), g.TextMatrix(2, 0)}.join(QLatin1Char('|'));
+    }
+    static QStringList comboItems(const QComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+    static void verifyNoRelationsLook(const Trainer* t) {
+        QCOMPARE(t->relationStack->currentWidget(), t->frNoReferences);
+        QCOMPARE(t->ReferenzenCombo->count(), 0);
+        QVERIFY(!t->ReferenzenCombo->isEnabled());
+        QVERIFY(!t->cmdRefBack->isEnabled() && !t->cmdRefForward->isEnabled());
+    }
+
+private slots:
+    void initTestCase() {
+        initWindowTests();
+        QVERIFY(dir.isValid());
+    }
+    void cleanup() { resetWindows(); }
+
+    // The type list holds each type once, sorted; the arrows walk all relations grouped by type, and
+    // the list follows; choosing a type shows its first relation. Before the first step the tab
+    // shows nothing.
+    void browseRelationsByType() {
+        ScriptedHost h;
+        Trainer* t = openSample();
+        QVERIFY(t);
+        t->TabStrip1->setCurrentIndex(2);
+        verifyNoRelationsLook(t);
+        showAnswer(t, 1);
+        QCOMPARE(t->relationStack->currentWidget(), t->MSFlexGrid1);
+        QCOMPARE(comboItems(t->ReferenzenCombo), (QStringList{"Typ A", "Typ B"}));
+        QCOMPARE(shown(t), QStringLiteral("Typ A|tree|Baum"));
+        QVERIFY(!t->cmdRefBack->isEnabled() && t->cmdRefForward->isEnabled());
+        t->cmdRefForward->click();
+        QCOMPARE(shown(t), QStringLiteral("Typ A|cat|Katze"));
+        t->cmdRefForward->click();
+        QCOMPARE(shown(t), QStringLiteral("Typ B|sun|Sonne"));
+        QCOMPARE(t->ReferenzenCombo->currentText(), QStringLiteral("Typ B"));
+        QVERIFY(t->cmdRefBack->isEnabled() && !t->cmdRefForward->isEnabled());
+        t->cmdRefBack->click();
+        QCOMPARE(shown(t), QStringLiteral("Typ A|cat|Katze"));
+        QCOMPARE(t->ReferenzenCombo->currentText(), QStringLiteral("Typ A"));
+
+        t->ReferenzenCombo->setCurrentIndex(0);
+        emit t->ReferenzenCombo->activated(0);
+        QCOMPARE(shown(t), QStringLiteral("Typ A|tree|Baum"));
+        t->ReferenzenCombo->setCurrentIndex(1);
+        emit t->ReferenzenCombo->activated(1);
+        QCOMPARE(shown(t), QStringLiteral("Typ B|sun|Sonne"));
+        QCOMPARE(t->RefIndex, 3);
+        QVERIFY(t->cmdRefBack->isEnabled() && !t->cmdRefForward->isEnabled());
+
+        // The next question clears the panel; the list of another entry is read anew.
+        t->Command3_Click();
+        verifyNoRelationsLook(t);
+        t->Command3_Click();
+        QCOMPARE(shown(t), QStringLiteral("Typ A|house|Haus"));
+        QCOMPARE(t->RefAnzahl, 1);
+        QVERIFY(!t->cmdRefBack->isEnabled() && !t->cmdRefForward->isEnabled());
+        LXB_VERIFY_HOST(h);
+    }
+
+    // With language 2 asked, row 1 holds the partner's language-2 expression.
+    void languageTwoAskedSwapsThePartnerRows() {
+        ScriptedHost h;
+        Trainer* t = openSample(false);
+        QVERIFY(t);
+        t->TabStrip1->setCurrentIndex(2);
+        showAnswer(t, 1);
+        QCOMPARE(shown(t), QStringLiteral("Typ A|Baum|tree"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // No relations, or a row not yet stored: the no-relations look.
+    void withoutRelations_data() {
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("entry without relations") << false;
+        QTest::newRow("row not yet stored") << true;
+    }
+    void withoutRelations() {
+        QFETCH(bool, unsaved);
+        ScriptedHost h;
+        Trainer* t = openSample();
+        QVERIFY(t);
+        if (unsaved)
+            Forms::liste()->MSFlexGrid1->setTextMatrix(5, ListCol::ID, QStringLiteral("*"));
+        t->TabStrip1->setCurrentIndex(2);
+        showAnswer(t, 5);
+        QCOMPARE(t->VokabelnGrid->TextMatrix(1, 0), QStringLiteral("lonely"));
+        verifyNoRelationsLook(t);
+        t->UpDown1_Click(true);
+        QCOMPARE(t->VokabelnGrid->TextMatrix(1, 0), QStringLiteral("lonely"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // A stored empty type is shown under the placeholder; a partner gone from the file gives one
+    // message when it comes on screen, and the grid keeps the partner shown before.
+    void emptyTypeAndMissingPartner() {
+        ScriptedHost h;
+        QList<FixtureEntry> es{entry("house", "Haus"), entry("tree", "Baum"), entry("sun", "Sonne")};
+        es[0].relationen = {{1, QStringLiteral("placeholder")}, {2, QStringLiteral("See also")}};
+        Trainer* t = openOn(es);
+        QVERIFY(t);
+        // A type without a value, as a converted file can hold.
+        auto db = Database::open(path);
+        db->exec(QStringLiteral("UPDATE Referenzen SET Typ = NULL WHERE Typ = 'placeholder'"));
+        db->exec(QStringLiteral("DELETE FROM Vokabular WHERE ID = ?"), {ids[2]});
+        t->TabStrip1->setCurrentIndex(2);
+        showAnswer(t, 1);
+        QCOMPARE(comboItems(t->ReferenzenCombo), (QStringList{"<no entry>", "See also"}));
+        QCOMPARE(shown(t), QStringLiteral("<no entry>|tree|Baum"));
+        h.messageAnswers = {MsgAnswer::Ok};
+        t->cmdRefForward->click();
+        QCOMPARE(h.messageTexts(), QStringList{"An internal error occured!"});
+        QCOMPARE(shown(t), QStringLiteral("See also|tree|Baum"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // The spin buttons walk the synonyms in storage order, then the entry's own expression, then
+    // again; down starts with the last. What an answer check read before does not move the start.
+    void synonymWalk_data() {
+        QTest::addColumn<int>("spin");
+        QTest::addColumn<bool>("spanischFirst");
+        QTest::addColumn<bool>("checkedBefore");
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("up wraps") << 1 << true << false << "uuuu" << 1
+                                  << QStringList{"home", "the dwelling", "house", "home"};
+        QTest::newRow("down starts at the last")
+            << 1 << true << false << "ddd" << 1 << QStringList{"the dwelling", "home", "house"};
+        QTest::newRow("up then down")
+            << 1 << true << false << "uud" << 1 << QStringList{"home", "the dwelling", "home"};
+        QTest::newRow("other language")
+            << 2 << true << false << "uuu" << 3 << QStringList{"Heim", "Haus", "Heim"};
+        QTest::newRow("language 2 asked") << 1 << false << false << "uu" << 1 << QStringList{"Heim", "Haus"};
+        QTest::newRow("after an answer check")
+            << 1 << true << true << "uu" << 1 << QStringList{"home", "the dwelling"};
+    }
+    void synonymWalk() {
+        QFETCH(int, spin);
+        QFETCH(bool, spanischFirst);
+        QFETCH(bool, checkedBefore);
+        QFETCH(QString, clicks);
+        QFETCH(int, row);
+        QFETCH(QStringList, texts);
+        ScriptedHost h;
+        Trainer* t = openSample(spanischFirst);
+        QVERIFY(t);
+        showAnswer(t, 1);
+        if (checkedBefore)
+            t->SynonymFilter[0] = QStringLiteral("VID=%1 AND Sprache=1").arg(ids[0]);
+        SynonymSpin* s = spin == 1 ? t->UpDown1 : t->UpDown2;
+        QStringList seen;
+        for (QChar c : clicks) {
+            (c == u'u' ? s->up : s->down)->click();
+            seen << t->VokabelnGrid->TextMatrix(row, 0);
+        }
+        QCOMPARE(seen, texts);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // A restart ends a walk: the next walk starts with the first synonym again.
+    void displayEndsTheWalk() {
+        ScriptedHost h;
+        Trainer* t = openSample();
+        QVERIFY(t);
+        showAnswer(t, 1);
+        t->UpDown1->up->click();
+        t->UpDown1->up->click();
+        t->Command6_Click();
+        showAnswer(t, 1);
+        t->UpDown1->up->click();
+        QCOMPARE(t->VokabelnGrid->TextMatrix(1, 0), QStringLiteral("home"));
+        LXB_VERIFY_HOST(h);
+    }
+};
+LXB_REGISTER_TEST(TestTrainerRelations);
+#include "tst_trainerrelations.moc"
