@@ -17,6 +17,7 @@
 #include "shell/Messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPalette>
 #include <QPushButton>
@@ -43,6 +44,8 @@ QString synonymCriterion(int SprachNr) {
 } // namespace
 
 // ---- Relations panel
+// The panel's messages have a context of their own: the window's own context has the same English
+// text with another German form, which a translator would return for any variant of it.
 
 bool Trainer::LadeReferenzen() {
     bool result = false;
@@ -143,7 +146,8 @@ void Trainer::DisplayRelation(int rInd) {
         bSetzeRefCombo = false;
         const auto expr = RelationStore::expressions(Forms::form1()->clsdb, RefPartner[rInd].toLongLong());
         if (!expr) {
-            ZeigeMeldung(tr("An internal error occured!"), MsgStyle::Critical);
+            ZeigeMeldung(QCoreApplication::translate("TrainerRelations", "An internal error occured!"),
+                         MsgStyle::Critical);
             return;
         }
         g.setTextMatrix(OptSpanisch1st ? 1 : 2, 0, expr->first);
@@ -161,7 +165,8 @@ void Trainer::ReferenzenCombo_Click() {
         }
         MSFlexGrid1->setTextMatrix(0, 0, ReferenzenCombo->currentText());
         if (!getIndexOfNthEntryForCurrent(1)) {
-            ZeigeMeldung(tr("An internal error occured!"), MsgStyle::Critical);
+            ZeigeMeldung(QCoreApplication::translate("TrainerRelations", "An internal error occured!"),
+                         MsgStyle::Critical);
             return;
         }
         DisplayRelation(RefIndex);
