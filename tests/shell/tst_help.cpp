@@ -141,7 +141,8 @@ private slots:
         QCOMPARE(v->currentPage(), page);
         QCOMPARE(v->tabs->currentIndex(), tab);
         QVERIFY(v->browser->toPlainText().size() > 200);
-        QCOMPARE(v->lstContents->count(), english ? 9 : 7); // the trainer and options pages are English only
+        QCOMPARE(v->lstContents->count(),
+                 english ? 10 : 7); // the trainer, options and relations pages are English only
     }
 
     // F1 in a window that installed the help key opens its topic.
@@ -268,8 +269,9 @@ private slots:
     // and keywords, and every link between pages leads to a page that exists.
     void pagesAreComplete() {
         const QStringList pages = HelpIndex::load(helpFile(true)).pages;
-        QCOMPARE(pages.size(), 8);
-        const QStringList englishOnly{QStringLiteral("trainer.html"), QStringLiteral("options.html")};
+        QCOMPARE(pages.size(), 9);
+        const QStringList englishOnly{QStringLiteral("trainer.html"), QStringLiteral("options.html"),
+                                      QStringLiteral("relations.html")};
         for (bool en : {true, false}) {
             const HelpIndex idx = HelpIndex::load(helpFile(en));
             QStringList expected = pages;
