@@ -20,6 +20,10 @@ std::vector<BenchOperation> allOperations(BenchContext& ctx) {
         restartShuffleOperation(ctx),
         stepLastOperation(ctx),
         stepRow10Operation(ctx),
+        // The relation dialog's partner grid, its search, and the relations window (group relations).
+        relationDialogOperation(ctx),
+        relationSearchOperation(ctx),
+        relationsWindowOperation(ctx),
     };
     // The stored selections of 200 lessons and one of 250 areas (group lessons).
     for (BenchOperation& op : lessonsOperations(ctx))

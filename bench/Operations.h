@@ -26,5 +26,9 @@ BenchOperation restartShuffleOperation(BenchContext& ctx); // TrainerOperation.c
 BenchOperation stepLastOperation(BenchContext& ctx);       // TrainerOperation.cpp
 BenchOperation stepRow10Operation(BenchContext& ctx);      // TrainerOperation.cpp
 
+BenchOperation relationDialogOperation(BenchContext& ctx);  // RelationsOperation.cpp
+BenchOperation relationSearchOperation(BenchContext& ctx);  // RelationsOperation.cpp
+BenchOperation relationsWindowOperation(BenchContext& ctx); // RelationsOperation.cpp
+
 // Every operation in the order they run.
 std::vector<BenchOperation> allOperations(BenchContext& ctx);
