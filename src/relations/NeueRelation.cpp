@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -151,6 +152,7 @@ qint64 NeueRelation::entryId() const {
 void NeueRelation::Form_Load() {
     guarded(HandlerMode::Leave, [&] {
         MarkeZeile = -1;
+        m_stdHoehe = height();
         GridGefuellt = false;
         AlterTyp.clear();
         KopfzeileGeklickt = false;
@@ -192,6 +194,8 @@ void NeueRelation::SetAsCreate() {
         if (IsEnglishUI())
             setWindowTitle(tr("New Reference"));
         m_partnerPanel->setVisible(true);
+        if (m_stdHoehe > 0)
+            resize(width(), m_stdHoehe);
         Command1->setText(IsEnglishUI() ? tr("Create") : QStringLiteral("Erzeugen"));
         Label2->setText(IsEnglishUI()
                             ? tr("Select a vocab from the list. Select the Reference type from the combo "
@@ -216,7 +220,10 @@ void NeueRelation::SetAsCreate() {
 
 void NeueRelation::SetAsChange() {
     guarded(HandlerMode::Leave, [&] {
+        // The window ends above the search button; the partner grid is out of sight.
         m_partnerPanel->setVisible(false);
+        layout()->activate();
+        resize(width(), sizeHint().height());
         Command1->setText(IsEnglishUI() ? tr("Change") : QStringLiteral("Ändern"));
         Label2->setText(IsEnglishUI()
                             ? tr("Select the Reference type from the combo box or type in a new "

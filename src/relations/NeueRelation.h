@@ -71,7 +71,9 @@ private:
     bool createMode() const;
     qint64 entryId() const;
 
-    QWidget* m_partnerPanel; // the search button and the partner grid, out of sight in change mode
+    QWidget* m_partnerPanel;
+    int m_stdHoehe = 0; // the height with the partner grid, taken at load // the search button and the
+                        // partner grid, out of sight in change mode
 };
 
 namespace Forms {

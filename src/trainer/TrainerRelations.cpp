@@ -41,6 +41,18 @@ QString synonymCriterion(int SprachNr) {
     return QStringLiteral("VID=%1 AND Sprache=%2").arg(id).arg(SprachNr);
 }
 
+// Row heights and the column width of the relation grid from its size: the two expression rows
+// share most of the height, the type row gets the rest.
+void sizeRelationGrid(FlexGrid& g) {
+    const int h = qMax(g.height(), 90) * 15; // twips
+    const int w = qMax(g.width(), 200) * 15;
+    const int dataHeight = qRound(h / 2.0 - h / 10.0);
+    g.setRowHeight(1, dataHeight);
+    g.setRowHeight(2, dataHeight);
+    g.setRowHeight(0, qRound((h - 2.0 * dataHeight) * 9 / 10));
+    g.setColWidth(0, qRound(w - w / 40.0));
+}
+
 } // namespace
 
 // ---- Relations panel
@@ -53,6 +65,8 @@ bool Trainer::LadeReferenzen() {
         ReferenzenCombo->clear();
         if (!GetRelations())
             return;
+        // The panel has its final size only once the window is laid out.
+        sizeRelationGrid(*MSFlexGrid1);
         cmdRefForward->setVisible(true);
         cmdRefBack->setVisible(true);
         cmdRefForward->setEnabled(RefAnzahl > 1);
@@ -214,13 +228,7 @@ void Trainer::SetRelationGridSettings() {
         g.setFixedCols(0);
         g.setRows(3);
         g.setCols(1);
-        const int h = qMax(g.height(), 90) * 15;
-        const int w = qMax(g.width(), 200) * 15;
-        const int dataHeight = qRound(h / 2.0 - h / 10.0);
-        g.setRowHeight(1, dataHeight);
-        g.setRowHeight(2, dataHeight);
-        g.setRowHeight(0, qRound((h - 2.0 * dataHeight) * 9 / 10));
-        g.setColWidth(0, qRound(w - w / 40.0));
+        sizeRelationGrid(g);
         QFont font(QStringLiteral("Arial"));
         font.setBold(true);
         font.setPointSize(12);
