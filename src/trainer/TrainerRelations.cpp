@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QPalette>
 #include <QPushButton>
@@ -53,6 +54,19 @@ void sizeRelationGrid(FlexGrid& g) {
     g.setColWidth(0, qRound(w - w / 40.0));
 }
 
+// Keeps the relation grid's rows and column fitted to the grid as the window lays it out.
+class RelationGridSizer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Resize)
+            sizeRelationGrid(*static_cast<FlexGrid*>(watched));
+        return false;
+    }
+};
+
 } // namespace
 
 // ---- Relations panel
@@ -65,8 +79,6 @@ bool Trainer::LadeReferenzen() {
         ReferenzenCombo->clear();
         if (!GetRelations())
             return;
-        // The panel has its final size only once the window is laid out.
-        sizeRelationGrid(*MSFlexGrid1);
         cmdRefForward->setVisible(true);
         cmdRefBack->setVisible(true);
         cmdRefForward->setEnabled(RefAnzahl > 1);
@@ -229,6 +241,7 @@ void Trainer::SetRelationGridSettings() {
         g.setRows(3);
         g.setCols(1);
         sizeRelationGrid(g);
+        g.installEventFilter(new RelationGridSizer(&g));
         QFont font(QStringLiteral("Arial"));
         font.setBold(true);
         font.setPointSize(12);
