@@ -113,6 +113,43 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // A type of blanks only stores nothing and says nothing; a read-only file gives one error and no
+    // success message; the relations window stays as it was.
+    void createThatStoresNothing_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("blanks only") << false << "   " << 0;
+        QTest::newRow("read-only file") << true << "Homonym" << 1;
+    }
+    void createThatStoresNothing() {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, typ);
+        QFETCH(int, messages);
+        ScriptedHost h;
+        h.showDialogs = true;
+        QVERIFY(openSample(readOnly));
+        const QStringList before = fileRelations(path);
+        runRelationen(h, [&](Relationen& w) {
+            onNeueRelation(h, [&](NeueRelation& d) {
+                clickCell(*d.MSFlexGrid1, 2, 1);
+                typeInto(d, typ);
+                QVERIFY(d.Command1->isEnabled());
+                for (int i = 0; i < messages; ++i)
+                    h.messageAnswers.push_back(MsgAnswer::Ok);
+                QTest::mouseClick(d.Command1, Qt::LeftButton);
+                QCOMPARE(h.messages.size(), messages);
+                if (messages)
+                    QVERIFY(h.messages[0].text != QStringLiteral("The Reference has been created"));
+                QTest::mouseClick(d.Command2, Qt::LeftButton);
+            });
+            QTest::mouseClick(w.Add, Qt::LeftButton);
+            QCOMPARE(w.AnzahlRelationen, 2);
+        });
+        QCOMPARE(fileRelations(path), before);
+        LXB_VERIFY_HOST(h);
+    }
+
     // A 201st character: a beep, and the text is cut back to 200 code points.
     void typeFieldIsCutAt200() {
         ScriptedHost h;
@@ -210,6 +247,10 @@ private slots:
                 QVERIFY(markedRows(g).isEmpty());
                 QVERIFY(d.Text3->text().isEmpty());
                 QVERIFY(!d.Command1->isEnabled());
+                clickCell(g, 3, 1);
+                QCOMPARE(d.Text3->text(), QStringLiteral("sun"));
+                QCOMPARE(d.MarkeZeile, 3);
+                clickCell(g, 0, NeueRelation::ColLang2);
 
                 h.dialogScripts.push_back([&](QDialog& s) {
                     [&] {

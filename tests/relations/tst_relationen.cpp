@@ -201,6 +201,10 @@ private slots:
             QCOMPARE(w.MarkeZeile, 0);
             QVERIFY(markedRows(g).isEmpty());
             QVERIFY(!w.Delete->isEnabled());
+            // The next click on a relation marks it again.
+            clickCell(g, 1, 1);
+            QCOMPARE(w.MarkeZeile, 1);
+            QVERIFY(w.Delete->isEnabled());
         });
         LXB_VERIFY_HOST(h);
     }
