@@ -1185,11 +1185,7 @@ void Trainer::menTestoptionen_Click() {
     guarded(HandlerMode::Leave, [&] { openOptions(1); });
 }
 
-// ---- Filled in by the answer checking and the relations panels
-
-void Trainer::DoFehlerhandlingMitSchreiben() {}
-
-void Trainer::DoFehlerhandlingOhneSchreiben() {}
+// ---- Filled in by the relations panels
 
 bool Trainer::LadeReferenzen() {
     return false;
