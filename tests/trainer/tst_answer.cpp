@@ -7,6 +7,7 @@
 #include "trainer/AnswerCheck.h"
 #include "trainer/AnswerDialogs.h"
 #include "trainer/Trainer.h"
+#include "shell/FontHelp.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -267,6 +268,65 @@ private slots:
             QCOMPARE(storedShown, QStringLiteral("das Haus (Gebäude)"));
         }
         QCOMPARE(t->AnzahlGelernt, right ? 1 : 0);
+    }
+
+    // The answer window over the answer row: its toggle mirrors the trainer's main-part button both
+    // ways, the pad keeps the typed text, Enter confirms, and the field is empty at the next display.
+    void answerWindow() {
+        ScriptedHost h;
+        h.showDialogs = true;
+        Trainer* t = startTrainer(true);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QToolButton* main = t->Buttons[t->TbIndMainOnly];
+        main->setChecked(true);
+        t->OptMainOnly = true;
+        QPoint expected, placed;
+        bool padRan = false;
+        h.dialogScripts.push_back([&](QDialog& d) {
+            auto* w = qobject_cast<InputFenster*>(&d);
+            const QRect cell = t->VokabelnGrid->cellRect(3, 0);
+            expected = t->VokabelnGrid->mapToGlobal(QPoint(0, cell.top()));
+            placed = w->pos();
+            [&] {
+                QVERIFY(w->Toolbar1->isChecked());
+                w->Toolbar1->click(); // main part off, here and in the trainer
+                QVERIFY(!main->isChecked());
+                QVERIFY(!t->OptMainOnly);
+                QTest::keyClicks(w->Text1, QStringLiteral("  das Haus "));
+                h.dialogScripts.push_back([&](QDialog& pad) {
+                    padRan = qobject_cast<FontHelp*>(&pad) != nullptr;
+                    return int(QDialog::Rejected);
+                });
+                w->Command1->click();
+                QCOMPARE(w->Text1->text(), QStringLiteral("  das Haus "));
+                QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->Text1));
+                QTest::keyClick(w->Text1, Qt::Key_Return);
+            }();
+            return w->result();
+        });
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+        QVERIFY(padRan);
+        QCOMPARE(placed, expected);
+        InputFenster* w = Forms::inputFenster();
+        QCOMPARE(w->Wert, QStringLiteral("das Haus"));
+        QCOMPARE(t->EingabeWert, QStringLiteral("das Haus"));
+        QVERIFY(t->Richtig->isVisibleTo(t));
+        // Next display: empty field, toggle as the trainer's button stands.
+        main->setChecked(true);
+        t->OptMainOnly = true;
+        h.dialogScripts.push_back([&](QDialog& d) {
+            auto* w2 = qobject_cast<InputFenster*>(&d);
+            [&] {
+                QVERIFY(w2->Text1->text().isEmpty());
+                QVERIFY(w2->Toolbar1->isChecked());
+            }();
+            w2->OK->click();
+            return w2->result();
+        });
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
     }
 
     // Chained pairs a->b, b->c: the typed "a" and the stored "a" both become "b" (each mapped once).
