@@ -3,11 +3,11 @@
 #include "TestMain.h"
 
 #include "platform/Settings.h"
+#include "shell/FontHelp.h"
 #include "shell/Global.h"
 #include "trainer/AnswerCheck.h"
 #include "trainer/AnswerDialogs.h"
 #include "trainer/Trainer.h"
-#include "shell/FontHelp.h"
 
 #include <QAction>
 #include <QLineEdit>
