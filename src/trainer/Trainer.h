@@ -124,6 +124,8 @@ public:
     // Moves the score of the shown row by the verdict (ModusRichtig, ModusFalsch), in the list and
     // in its record.
     void ChangeErrorCount(int mode);
+    // Finds the last typed answer among all entries of the database and lists the likely ones.
+    void Suche_Click();
     // The synonym criterion of side SprachNr (1, 2) of the shown entry, into SynonymFilter.
     void SetzeSynonymFilter(int SprachNr);
 

@@ -11,8 +11,12 @@
 #include "shell/Form1.h"
 #include "shell/Global.h"
 #include "shell/Messages.h"
+#include "shell/Progress.h"
 #include "trainer/AnswerCheck.h"
 #include "trainer/AnswerDialogs.h"
+#include "trainer/Bedeutung.h"
+#include "trainer/WordSearch.h"
+#include <QProgressBar>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -152,5 +156,34 @@ void Trainer::DoFehlerhandlingMitSchreiben() {
             Suche->show();
             menSucheZuletzt->setEnabled(true);
         }
+    });
+}
+
+void Trainer::Suche_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        // The typed answer as the answer window left it: trimmed and mapped once.
+        const QString word = Forms::inputFenster()->Wert;
+        Progress* p = Forms::progress();
+        p->setWindowTitle(tr("Searching in database"));
+        p->ProgressBar1->setRange(0, 0);
+        p->show();
+        p->refresh();
+        QVector<WordSearchHit> hits;
+        try {
+            hits = WordSearch::search(Forms::form1()->clsdb, word, OptSpanisch1st,
+                                      [](const QString& s) { return Forms::form1()->WorkInException(s); });
+        } catch (...) {
+            p->hide();
+            throw;
+        }
+        p->hide();
+        if (hits.isEmpty()) {
+            ZeigeMeldung(tr("No entry found for expression."), MsgStyle::Information);
+            return;
+        }
+        Bedeutung* b = Forms::bedeutung();
+        b->fill(hits, VokabelnGrid->TextMatrix(2, 0), VokabelnGrid->TextMatrix(0, 0), EingabeWert);
+        host().runDialog(*b);
+        Forms::unload(b);
     });
 }
