@@ -62,7 +62,7 @@ InputFenster::InputFenster() {
 
 void InputFenster::SetUserInterfaceProperties() {
     setWindowTitle(tr("Please enter expression"));
-    Label1->setText(tr("Please enter expression:"));
+    Label1->setText(tr("Please enter expression", "prompt"));
     Label3->setText(tr("Help: F1"));
     Command1->setText(tr("Special Characters"));
     Toolbar1->setToolTip(tr("Compare with main part only on/off"));

@@ -7,7 +7,12 @@
 #include "shell/Global.h"
 #include "trainer/AnswerCheck.h"
 #include "trainer/AnswerDialogs.h"
+#include "trainer/Bedeutung.h"
+#include "trainer/ExceptionPairsEditor.h"
 #include "trainer/Trainer.h"
+#include "trainer/frmOptions.h"
+#include <QGroupBox>
+#include <QLabel>
 
 #include <QAction>
 #include <QLineEdit>
@@ -327,6 +332,102 @@ private slots:
         });
         t->Command3_Click();
         LXB_VERIFY_HOST(h);
+    }
+
+    // The windows' and the checking's texts in both interface languages.
+    void texts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("En") << "En"
+                            << QStringList{
+                                   "Please enter expression",
+                                   "Please enter expression",
+                                   "Help: F1",
+                                   "Special Characters",
+                                   "Compare with main part only on/off",
+                                   "Is this the word you expected?",
+                                   "No",
+                                   "Is this really an error?",
+                                   "Expression entered:",
+                                   "Expression stored:",
+                                   "Possible Meanings",
+                                   "Possibly confused with:",
+                                   "Characters to be treated equal",
+                                   "The expression typed in, was recognized as Synonym for the required "
+                                   "expression.\rShall the input be regarded as correct?",
+                                   "The expression typed in, was recognized as the following Reference "
+                                   "to the required expression: '" +
+                                       kSimilar + ".\r'Shall the input be regarded as correct?",
+                                   "Not: zuhause",
+                                   "No entry found for expression."};
+        QTest::newRow("De") << "De"
+                            << QStringList{
+                                   "Bitte Ausdruck eingeben",
+                                   "Bitte Ausdruck eingeben:",
+                                   "Hilfe: F1",
+                                   "Sonderzeichen...",
+                                   "Vergleich nur mit Hauptausdruck ein/aus",
+                                   "Ist das das Wort, das erwartet wurde?",
+                                   "Nein",
+                                   "Ist das wirklich ein Fehler?",
+                                   "Eingegebener Ausdruck:",
+                                   "Gespeicherter Ausdruck:",
+                                   "Mögliche Bedeutung",
+                                   "Möglicherweise verwechselt mit:",
+                                   "Gleich zu behandelnde Buchstaben",
+                                   "Der eingegebene Ausdruck wurde in der Datenbank als Synonym für den "
+                                   "angeforderten Ausdruck eingetragen.\rSoll die Eingabe als korrekt "
+                                   "gewertet werden?",
+                                   "Der eingegebene Ausdruck wurde in der Datenbank als folgende Referenz "
+                                   "bzgl. des angeforderten Ausdrucks eingetragen: '" +
+                                       QStringLiteral("Ähnliche Bedeutung für Ausdruck auf English") +
+                                       ".\r'Soll die Eingabe als korrekt gewertet werden?",
+                                   "Nicht: zuhause",
+                                   "Zu dem eingegebenen Ausdruck konnte kein Eintrag gefunden werden."};
+    }
+    void texts() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        SetUILanguage(language);
+        Forms::unload<frmOptions>(); // loaded by the list before the language changed
+        Database& db = *Forms::form1()->clsdb.dbKopieren;
+        // The relation type as this language names it.
+        db.exec(QStringLiteral("UPDATE Referenzen SET Typ = ? WHERE Typ = ?"),
+                {RefTypAehnlicheBedeutung + QStringLiteral("English"), kSimilar});
+        ScriptedHost h;
+        InputFenster* in = Forms::inputFenster();
+        ConfirmDlg* dlg = Forms::confirmDlg();
+        ConfirmForm* form = Forms::confirmForm();
+        Bedeutung* b = Forms::bedeutung();
+        QStringList got{in->windowTitle(),
+                        in->Label1->text(),
+                        in->Label3->text(),
+                        in->Command1->text(),
+                        in->Toolbar1->toolTip(),
+                        dlg->Label1->text(),
+                        dlg->NeinButton->text(),
+                        form->Label1->text(),
+                        form->Label2->text(),
+                        form->Label3->text(),
+                        b->windowTitle(),
+                        b->Label1->text(),
+                        Forms::frmOptions()->exceptionPairs->fraSample3->title()};
+        Trainer* t = startTrainer(true);
+        for (const char* typed : {"heim", "zuhause"}) {
+            h.dialogScripts.push_back(typeAnswer(QString::fromUtf8(typed)));
+            h.messageAnswers.push_back(MsgAnswer::No);
+            t->Command6_Click();
+            t->Command3_Click();
+        }
+        got << h.messageTexts() << t->NichtWort->text();
+        h.dialogScripts.push_back(typeAnswer(QStringLiteral("xyz")));
+        t->Command6_Click();
+        t->Command3_Click();
+        h.messageAnswers.push_back(MsgAnswer::Ok);
+        t->Suche->click();
+        got << h.messageTexts().last();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(got, expected);
     }
 
     // Chained pairs a->b, b->c: the typed "a" and the stored "a" both become "b" (each mapped once).
