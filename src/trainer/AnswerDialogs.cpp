@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +122,14 @@ void InputFenster::Form_Activate() {
 void InputFenster::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Form_Activate();
+}
+
+void InputFenster::keyPressEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 // ---- Yes/no question

@@ -37,6 +37,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Enter held down from the previous answer must not confirm this one unread.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The yes/no question of self-test after the answer is shown. Reply is "Yes" or "No"; closed any

@@ -53,7 +53,8 @@ void Bedeutung::SetUserInterfaceProperties() {
 }
 
 void Bedeutung::setColumnWidths() {
-    const int w = MSFlexGrid1->width() * 15;
+    // Inside the grid's frame, so that no scroll bar is needed.
+    const int w = (MSFlexGrid1->width() - 4) * 15;
     const int half = int(std::nearbyint(w / 2.0)); // a half to the even one
     MSFlexGrid1->setColWidth(0, half);
     MSFlexGrid1->setColWidth(1, w - half);

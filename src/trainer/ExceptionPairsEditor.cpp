@@ -230,7 +230,7 @@ void ExceptionPairsEditor::PrepareExceptionsOptions() {
     });
 }
 
-void ExceptionPairsEditor::finishLoad() {
+void ExceptionPairsEditor::setColumnWidths() {
     FlexGrid& g = *MSFlexGrid1;
     const int w = g.width() * 15;
     const int fifth = qRound(w / 5.0);
@@ -238,7 +238,17 @@ void ExceptionPairsEditor::finishLoad() {
     g.setColWidth(kLeft, fifth);
     g.setColWidth(kRight, fifth);
     g.setColWidth(kAnd, qRound(w - w / 10.0) - 3 * fifth);
-    MarkierteZeile = g.Rows() > 0 ? g.Row() : -1;
+}
+
+void ExceptionPairsEditor::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // The grid has its final width only once the window is laid out.
+    setColumnWidths();
+}
+
+void ExceptionPairsEditor::finishLoad() {
+    setColumnWidths();
+    MarkierteZeile = MSFlexGrid1->Rows() > 0 ? MSFlexGrid1->Row() : -1;
     AddRemoveToUI();
 }
 

@@ -43,7 +43,11 @@ public:
     QPushButton* Add;
     QPushButton* Remove;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void setColumnWidths();
     void MarkiereZeile();
     bool hiddenRow() const; // the one row left after the last pair was removed
     int rowOf(const QString& left, const QString& right) const; // -1 when no pair matches

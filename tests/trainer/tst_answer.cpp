@@ -306,6 +306,10 @@ private slots:
                 w->Command1->click();
                 QCOMPARE(w->Text1->text(), QStringLiteral("  das Haus "));
                 QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->Text1));
+                // Enter held down from before: the repeats confirm nothing.
+                QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(w->Text1, &repeat);
+                QVERIFY(w->isVisible());
                 QTest::keyClick(w->Text1, Qt::Key_Return);
             }();
             return w->result();
