@@ -2,9 +2,11 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "platform/AppPaths.h"
 #include "platform/Settings.h"
 #include "shell/FontHelp.h"
 #include "shell/Global.h"
+#include "shell/Help.h"
 #include "trainer/AnswerCheck.h"
 #include "trainer/AnswerDialogs.h"
 #include "trainer/Bedeutung.h"
@@ -432,6 +434,27 @@ private slots:
         got << h.messageTexts().last();
         LXB_VERIFY_HOST(h);
         QCOMPARE(got, expected);
+    }
+
+    // F1 in the answer window and the error confirmation opens the trainer's page.
+    void helpKey_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("answer window") << "InputFenster";
+        QTest::newRow("error confirmation") << "ConfirmForm";
+    }
+    void helpKey() {
+        QFETCH(QString, window);
+        ScriptedHost h;
+        Forms::form1()->HelpFile = Help::helpFileFor(AppPaths::programFolder(), true);
+        QDialog* d = window == QLatin1String("InputFenster") ? static_cast<QDialog*>(Forms::inputFenster())
+                                                             : Forms::confirmForm();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(d, Qt::Key_F1);
+        HelpViewer* v = Forms::loaded<HelpViewer>();
+        QVERIFY(v);
+        QCOMPARE(v->currentPage(), QStringLiteral("trainer.html"));
+        LXB_VERIFY_HOST(h);
     }
 
     // Chained pairs a->b, b->c: the typed "a" and the stored "a" both become "b" (each mapped once).
