@@ -24,6 +24,10 @@ std::vector<BenchOperation> allOperations(BenchContext& ctx) {
         relationDialogOperation(ctx),
         relationSearchOperation(ctx),
         relationsWindowOperation(ctx),
+        // The answer checking of one typed answer, and the word search after a wrong one.
+        answerCheckOperation(ctx),
+        wordSearchOperation(ctx),
+        wordSearchManyOperation(ctx),
     };
     // The stored selections of 200 lessons and one of 250 areas (group lessons).
     for (BenchOperation& op : lessonsOperations(ctx))

@@ -25,6 +25,9 @@ std::vector<BenchOperation> lessonsOperations(BenchContext& ctx);
 BenchOperation restartShuffleOperation(BenchContext& ctx); // TrainerOperation.cpp
 BenchOperation stepLastOperation(BenchContext& ctx);       // TrainerOperation.cpp
 BenchOperation stepRow10Operation(BenchContext& ctx);      // TrainerOperation.cpp
+BenchOperation answerCheckOperation(BenchContext& ctx);    // AnswerOperation.cpp
+BenchOperation wordSearchOperation(BenchContext& ctx);     // AnswerOperation.cpp
+BenchOperation wordSearchManyOperation(BenchContext& ctx); // AnswerOperation.cpp
 
 BenchOperation relationDialogOperation(BenchContext& ctx);  // RelationsOperation.cpp
 BenchOperation relationSearchOperation(BenchContext& ctx);  // RelationsOperation.cpp

@@ -118,6 +118,8 @@ QString topicPage(int topic) {
         return QStringLiteral("options.html");
     case TopicLanguages:
         return QStringLiteral("languages.html");
+    case TopicTrainer:
+        return QStringLiteral("trainer.html");
     default:
         return QString();
     }

@@ -23,6 +23,7 @@ inline constexpr int TopicCellEditing = 1003;
 inline constexpr int TopicSelection = 1004;
 inline constexpr int TopicSpecialCharacters = 1006;
 inline constexpr int TopicOptions = 1007;
+inline constexpr int TopicTrainer = 1008;
 inline constexpr int TopicLanguages = 1013;
 
 // The help file of the interface language in the given program folder.

@@ -173,6 +173,7 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(ToEnd, &QPushButton::clicked, this, [this] { ToEnd_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Suche, &QPushButton::clicked, this, [this] { Suche_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
@@ -274,6 +275,7 @@ void Trainer::buildMenus() {
     connect(menEinsWeiter, &QAction::triggered, this, [this] { Command2_Click(); });
     connect(menEinsZurueck, &QAction::triggered, this, [this] { Command1_Click(); });
     connect(menStep, &QAction::triggered, this, [this] { Command3_Click(); });
+    connect(menSucheZuletzt, &QAction::triggered, this, [this] { Suche_Click(); });
     connect(menAnfangSequenz, &QAction::triggered, this, [this] { back_Click(); });
     connect(menEndeSequenz, &QAction::triggered, this, [this] { ToEnd_Click(); });
     // A checkable entry toggles its mark on a click; the handlers set the marks themselves.
@@ -1204,11 +1206,7 @@ void Trainer::menTestoptionen_Click() {
     guarded(HandlerMode::Leave, [&] { openOptions(1); });
 }
 
-// ---- Filled in by the answer checking and the relations panels
-
-void Trainer::DoFehlerhandlingMitSchreiben() {}
-
-void Trainer::DoFehlerhandlingOhneSchreiben() {}
+// ---- Filled in by the relations panels
 
 void Trainer::InvertRelationGrid() {
     guarded(HandlerMode::Continue, [&] {

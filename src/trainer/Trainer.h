@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Forms.h"
+#include "trainer/AnswerCheck.h"
 #include "trainer/TrainingSequence.h"
 
 #include <QMainWindow>
@@ -113,10 +114,20 @@ public:
     bool detailsShown() const { return m_detailsShown; }
     int VolleBreite = 0;
 
-    // ---- Filled by the answer checking and the relations panels later; for now they do nothing
-    // or show the empty state.
+    // ---- Answer checking and error score (self-test).
+    // After a question: in write mode the typed answer is judged. After an answer: in self-test
+    // without write mode the user judges it.
     void DoFehlerhandlingMitSchreiben();
     void DoFehlerhandlingOhneSchreiben();
+    bool IsSynonym(const QString& str1);
+    QString CheckForSpecialRelation(const QString& str1);
+    // Moves the score of the shown row by the verdict (ModusRichtig, ModusFalsch), in the list and
+    // in its record.
+    void ChangeErrorCount(int mode);
+    // Finds the last typed answer among all entries of the database and lists the likely ones.
+    void Suche_Click();
+    // The synonym criterion of side SprachNr (1, 2) of the shown entry, into SynonymFilter.
+    void SetzeSynonymFilter(int SprachNr);
 
     // ---- Relations panel: the entry's relations one at a time, grouped by type.
     bool LadeReferenzen();
@@ -208,6 +219,8 @@ private:
     void perform(const TrainingSequence::Move& m);
     void openOptions(int tab);
     bool shownRowIsCurrent() const;
+    AnswerCheck answerCheck() const;
+    QString shownIdCell() const; // the shown entry's ID, "*" when there is none
     void setStatusCount(int n);
     void ZeigeSynonym(int SprachNr, bool next);
 

@@ -33,15 +33,6 @@ QString currentListId() {
     return g.Row() >= 1 && g.Row() < g.Rows() ? g.TextMatrix(g.Row(), ListCol::ID) : QStringLiteral("*");
 }
 
-// The criterion of the synonym walk of one language, in the form the answer check uses too.
-// Kept minimal here; the answer check's own procedure replaces it.
-QString synonymCriterion(int SprachNr) {
-    const QString id = currentListId();
-    if (id == QLatin1String("*"))
-        return QStringLiteral("Sprache=99");
-    return QStringLiteral("VID=%1 AND Sprache=%2").arg(id).arg(SprachNr);
-}
-
 // Row heights and the column width of the relation grid from its size: the two expression rows
 // share most of the height, the type row gets the rest.
 void sizeRelationGrid(FlexGrid& g) {
@@ -278,19 +269,19 @@ void Trainer::ZeigeSynonym(int SprachNr, bool next) {
         if (walk.active && !SynonymFilter[k].isEmpty()) {
             walk.pos += next ? 1 : -1;
         } else {
-            SynonymFilter[k] = synonymCriterion(SprachNr);
+            SetzeSynonymFilter(SprachNr);
             walk = SynonymWalk{};
             walk.active = true;
-            const QString id = currentListId();
-            if (id != QLatin1String("*")) {
+            const SynonymCriterion c = ::SetzeSynonymFilter(shownIdCell(), SprachNr);
+            if (!c.none) {
                 RelationStore::db(Forms::form1()->clsdb)
-                    .forEachRow(QStringLiteral("SELECT Prefix, Main, Suffix, Kommentar FROM Synonyme "
-                                               "WHERE VID = ? AND Sprache = ? ORDER BY rowid"),
-                                {id.toLongLong(), SprachNr}, [&](const Database::Row& r) {
-                                    walk.texts
-                                        << generiereAusdruck(r.text(0), r.text(1), r.text(2), r.text(3));
-                                    return true;
-                                });
+                    .forEachRow(
+                        QStringLiteral("SELECT Prefix, Main, Suffix, Kommentar FROM Synonyme WHERE ") +
+                            c.where() + QStringLiteral(" ORDER BY rowid"),
+                        c.values(), [&](const Database::Row& r) {
+                            walk.texts << generiereAusdruck(r.text(0), r.text(1), r.text(2), r.text(3));
+                            return true;
+                        });
             }
             walk.pos = next ? 1 : int(walk.texts.size());
         }

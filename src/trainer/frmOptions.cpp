@@ -1,4 +1,5 @@
 #include "frmOptions.h"
+#include "ExceptionPairsEditor.h"
 
 #include "Trainer.h"
 #include "list/Liste.h"
@@ -159,6 +160,10 @@ frmOptions::frmOptions() : QDialog(nullptr) {
     testPanelLay->addWidget(KommentarLabel);
     testPanelLay->addStretch(1);
 
+    // Tab 3: the character-exception pairs.
+    exceptionPairs = new ExceptionPairsEditor(picOptions[2]);
+    (new QVBoxLayout(picOptions[2]))->addWidget(exceptionPairs);
+
     // Tab 4: the list columns.
     QWidget* colPanel = picOptions[3];
     Frame2 = new QGroupBox(QStringLiteral("Folgende Spalten sollen angezeigt werden:"), colPanel);
@@ -260,13 +265,25 @@ void frmOptions::Form_Load() {
     });
     // The test box starts cleared: the four options that need it start disabled and cleared.
     testRule();
+    PrepareExceptionsOptions();
+    guarded(HandlerMode::Continue, [&] { exceptionPairs->finishLoad(); });
     guarded(HandlerMode::Continue, [&] { SetListColVisibility(); });
     guarded(HandlerMode::Continue, [&] { SetUserInterfaceProperties(); });
+    exceptionPairs->AddRemoveToUI();
+}
+
+void frmOptions::PrepareExceptionsOptions() {
+    exceptionPairs->PrepareExceptionsOptions();
+}
+
+void frmOptions::SetExceptions() {
+    exceptionPairs->SetExceptions();
 }
 
 void frmOptions::Form_Activate() {
     guarded(HandlerMode::Continue, [&] { setLanguageCaptions(); });
     GetOptions();
+    PrepareExceptionsOptions();
 }
 
 void frmOptions::setLanguageCaptions() {
@@ -418,6 +435,7 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frmOptions::SetUserInterfaceProperties() {
+    exceptionPairs->SetUserInterfaceProperties();
     if (!IsEnglishUI())
         return;
     tbsOptions->setTabText(0, tr("Trainer: Order"));
@@ -540,6 +558,11 @@ void frmOptions::SetOptions() {
 }
 
 void frmOptions::cmdApply_Click() {
+    guarded(HandlerMode::Continue, [&] { SetExceptions(); });
+    guarded(HandlerMode::Continue, [&] {
+        Forms::form1()->NumExceptions = 0;
+        Forms::form1()->GetExceptions();
+    });
     guarded(HandlerMode::Continue, [&] { SetOptions(); });
     guarded(HandlerMode::Continue, [&] { Forms::trainer()->OptionsToUI(); });
     // The trainer starts its sequence again under the new options.

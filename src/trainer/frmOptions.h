@@ -7,6 +7,7 @@
 #include <QList>
 #include <array>
 
+class ExceptionPairsEditor;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -81,6 +82,11 @@ public:
     QCheckBox* FehlerBestaetigen;
     QCheckBox* MainOnly;
     QLabel* KommentarLabel; // explanation of the option under the mouse
+
+    // Tab 3, the character-exception pairs.
+    ExceptionPairsEditor* exceptionPairs;
+    void PrepareExceptionsOptions();
+    void SetExceptions();
 
     // Tab 4, the list columns.
     QGroupBox* Frame2;

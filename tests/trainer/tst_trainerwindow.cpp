@@ -476,10 +476,16 @@ private slots:
         t->Buttons[8]->click();
         t->Buttons[9]->click();
         QVERIFY(t->OptTest && t->OptSchleife);
+        // Self-test asks after each answer: the second entry is answered right, the others wrong.
+        auto answer = [&](const char* button) {
+            h.dialogScripts.push_back([button](QDialog& d) {
+                d.findChild<QPushButton*>(QLatin1String(button))->click();
+                return d.result();
+            });
+        };
         for (int i = 0; i < 3; ++i) {
             t->Command3->click();
-            if (i == 1)
-                t->Seq.markLearned(); // the second entry answered right
+            answer(i == 1 ? "JaButton" : "NeinButton");
             t->Command3->click();
         }
         QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("3"));
@@ -488,6 +494,7 @@ private slots:
         QCOMPARE(t->ProgressBar1->maximum(), 2);
         QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("2"));
         QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("1"));
+        answer("NeinButton");
         t->Command3->click();
         t->Command3->click();
         QCOMPARE(question(t), QStringLiteral("q3"));

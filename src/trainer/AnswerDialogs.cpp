@@ -1,0 +1,250 @@
+#include "AnswerDialogs.h"
+
+#include "platform/Host.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/ErrorHandling.h"
+#include "shell/Expression.h"
+#include "shell/FontHelp.h"
+#include "shell/Form1.h"
+#include "shell/Help.h"
+#include "trainer/Trainer.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// ---- Answer window
+
+InputFenster::InputFenster() {
+    setObjectName(QStringLiteral("InputFenster"));
+    setModal(true);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setToolTip(QStringLiteral("Hier die Übersetzung für den angezeigten Ausdruck eingeben"));
+    Toolbar1 = new QToolButton(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setCheckable(true);
+    Toolbar1->setText(QStringLiteral("M"));
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    OK = new QPushButton(this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setDefault(true);
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(Toolbar1);
+    row->addWidget(Text1, 1);
+    row->addWidget(OK);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Command1);
+    bottom->addStretch(1);
+    bottom->addWidget(Label3);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Label1);
+    v->addLayout(row);
+    v->addLayout(bottom);
+    setMinimumWidth(360);
+
+    connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Toolbar1, &QToolButton::clicked, this, [this] { Toolbar1_ButtonClick(); });
+    Help::installHelpKey(this, Help::TopicTrainer);
+}
+
+void InputFenster::SetUserInterfaceProperties() {
+    setWindowTitle(tr("Please enter expression"));
+    Label1->setText(tr("Please enter expression", "prompt"));
+    Label3->setText(tr("Help: F1"));
+    Command1->setText(tr("Special Characters"));
+    Toolbar1->setToolTip(tr("Compare with main part only on/off"));
+    OK->setText(tr("OK"));
+}
+
+QString InputFenster::ask() {
+    // A display that ends without OK is an empty answer, never the previous one.
+    Wert.clear();
+    Text1->clear();
+    host().runDialog(*this);
+    return Wert;
+}
+
+void InputFenster::OK_Click() {
+    guarded(HandlerMode::Continue, [&] {
+        Wert = extract(Forms::form1()->WorkInException(Text1->text()));
+        Text1->clear();
+        if (Trainer* t = Forms::loaded<Trainer>())
+            t->EingabeWert = Wert;
+        accept();
+    });
+}
+
+void InputFenster::Command1_Click() {
+    guarded(HandlerMode::Continue, [&] {
+        FontHelp::zeigeModal();
+        Form_Activate();
+    });
+}
+
+void InputFenster::Toolbar1_ButtonClick() {
+    guarded(HandlerMode::Continue, [&] {
+        Trainer* t = Forms::trainer();
+        t->Buttons[t->TbIndMainOnly]->setChecked(Toolbar1->isChecked());
+        t->OptMainOnly = Toolbar1->isChecked();
+    });
+}
+
+void InputFenster::Form_Activate() {
+    guarded(HandlerMode::Continue, [&] {
+        Trainer* t = Forms::loaded<Trainer>();
+        if (!t)
+            return;
+        Toolbar1->setChecked(t->Buttons[t->TbIndMainOnly]->isChecked());
+        const FlexGrid* g = t->VokabelnGrid;
+        if (t->isVisible()) {
+            const QRect cell = g->cellRect(3, 0);
+            const QPoint p = g->mapToGlobal(QPoint(0, cell.top()));
+            move(p);
+        }
+    });
+    Text1->setFocus();
+}
+
+void InputFenster::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Form_Activate();
+}
+
+void InputFenster::keyPressEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// ---- Yes/no question
+
+ConfirmDlg::ConfirmDlg() {
+    setObjectName(QStringLiteral("ConfirmDlg"));
+    setModal(true);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    JaButton = new QPushButton(this);
+    JaButton->setObjectName(QStringLiteral("JaButton"));
+    JaButton->setDefault(true);
+    NeinButton = new QPushButton(this);
+    NeinButton->setObjectName(QStringLiteral("NeinButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(JaButton);
+    buttons->addWidget(NeinButton);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Label1);
+    v->addLayout(buttons);
+    connect(JaButton, &QPushButton::clicked, this, [this] {
+        Reply = QStringLiteral("Yes");
+        accept();
+    });
+    connect(NeinButton, &QPushButton::clicked, this, [this] {
+        Reply = QStringLiteral("No");
+        accept();
+    });
+    Help::installHelpKey(this, Help::TopicTrainer);
+}
+
+void ConfirmDlg::SetUserInterfaceProperties() {
+    setWindowTitle(tr("Confirm"));
+    Label1->setText(tr("Is this the word you expected?"));
+    JaButton->setText(tr("Yes"));
+    NeinButton->setText(tr("No"));
+}
+
+QString ConfirmDlg::ask() {
+    Reply.clear();
+    JaButton->setFocus();
+    host().runDialog(*this);
+    return Reply;
+}
+
+// ---- Error confirmation
+
+ConfirmForm::ConfirmForm() {
+    setObjectName(QStringLiteral("ConfirmForm"));
+    setModal(true);
+    auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    Label1 = label("Label1");
+    Label2 = label("Label2");
+    Label3 = label("Label3");
+    Label4 = label("Label4");
+    Typed = new QLineEdit(this);
+    Typed->setObjectName(QStringLiteral("Typed"));
+    Typed->setReadOnly(true);
+    Stored = new QLineEdit(this);
+    Stored->setObjectName(QStringLiteral("Stored"));
+    Stored->setReadOnly(true);
+    Ja = new QPushButton(this);
+    Ja->setObjectName(QStringLiteral("Ja"));
+    Ja->setDefault(true);
+    Nein = new QPushButton(this);
+    Nein->setObjectName(QStringLiteral("Nein"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label2, 0, 0);
+    grid->addWidget(Typed, 0, 1);
+    grid->addWidget(Label3, 1, 0);
+    grid->addWidget(Stored, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Label4);
+    buttons->addStretch(1);
+    buttons->addWidget(Ja);
+    buttons->addWidget(Nein);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Label1);
+    v->addLayout(grid);
+    v->addLayout(buttons);
+    setMinimumWidth(380);
+    setTabOrder(Nein, Ja);
+    setTabOrder(Ja, Typed);
+    setTabOrder(Typed, Stored);
+    connect(Ja, &QPushButton::clicked, this, [this] {
+        Wert = QStringLiteral("Ja");
+        accept();
+    });
+    connect(Nein, &QPushButton::clicked, this, [this] {
+        Wert = QStringLiteral("Nein");
+        accept();
+    });
+    Help::installHelpKey(this, Help::TopicTrainer);
+}
+
+void ConfirmForm::SetUserInterfaceProperties() {
+    setWindowTitle(tr("Confirm"));
+    Label1->setText(tr("Is this really an error?"));
+    Label2->setText(tr("Expression entered:"));
+    Label3->setText(tr("Expression stored:"));
+    Label4->setText(tr("Help: F1"));
+    Ja->setText(tr("Yes"));
+    Nein->setText(tr("No"));
+}
+
+QString ConfirmForm::ask(const QString& typed, const QString& stored) {
+    Wert = QStringLiteral("Ja");
+    Typed->setText(typed);
+    Stored->setText(extract(stored));
+    Nein->setFocus();
+    host().runDialog(*this);
+    return Wert;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "shell/Forms.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The answer window of write mode: the user types the answer over the answer row of the trainer.
+// Its result is Wert, the typed text passed once through the character-exception mapping and
+// trimmed; a display that ends without OK leaves Wert empty.
+class InputFenster : public QDialog {
+    Q_OBJECT
+public:
+    InputFenster();
+    void Form_Load() { SetUserInterfaceProperties(); }
+    void SetUserInterfaceProperties();
+
+    // Shows the window modal and returns Wert.
+    QString ask();
+    void OK_Click();
+    void Command1_Click(); // the special-characters pad
+    void Toolbar1_ButtonClick();
+    // Places the window over the answer row of the trainer and mirrors its main-part button.
+    void Form_Activate();
+
+    QString Wert;
+    QLabel* Label1;
+    QLabel* Label3;
+    QLineEdit* Text1;
+    QPushButton* OK;
+    QPushButton* Command1;
+    QToolButton* Toolbar1; // its one toggle: compare with the main part only
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    // Enter held down from the previous answer must not confirm this one unread.
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The yes/no question of self-test after the answer is shown. Reply is "Yes" or "No"; closed any
+// other way it is "".
+class ConfirmDlg : public QDialog {
+    Q_OBJECT
+public:
+    ConfirmDlg();
+    void Form_Load() { SetUserInterfaceProperties(); }
+    void SetUserInterfaceProperties();
+    QString ask();
+
+    QString Reply;
+    QLabel* Label1;
+    QPushButton* JaButton;
+    QPushButton* NeinButton;
+};
+
+// The error confirmation of write mode: shows the typed and the stored expression. Wert is "Nein"
+// when the user says it is no error; "Ja" otherwise, also when the window is closed.
+class ConfirmForm : public QDialog {
+    Q_OBJECT
+public:
+    ConfirmForm();
+    void Form_Load() { SetUserInterfaceProperties(); }
+    void SetUserInterfaceProperties();
+    QString ask(const QString& typed, const QString& stored);
+
+    QString Wert;
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    QLineEdit* Typed;
+    QLineEdit* Stored;
+    QPushButton* Ja;
+    QPushButton* Nein;
+};
+
+namespace Forms {
+inline InputFenster* inputFenster() {
+    return get<InputFenster>();
+}
+inline ConfirmDlg* confirmDlg() {
+    return get<ConfirmDlg>();
+}
+inline ConfirmForm* confirmForm() {
+    return get<ConfirmForm>();
+}
+} // namespace Forms

@@ -1,0 +1,189 @@
+// The trainer's answer checking and error score: the verdict of each test step and its record in
+// the list and in the database.
+#include "Trainer.h"
+
+#include "list/Liste.h"
+#include "platform/Host.h"
+#include "platform/db/Database.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/ErrorHandling.h"
+#include "shell/Expression.h"
+#include "shell/Form1.h"
+#include "shell/Global.h"
+#include "shell/Messages.h"
+#include "shell/Progress.h"
+#include "trainer/AnswerCheck.h"
+#include "trainer/AnswerDialogs.h"
+#include "trainer/Bedeutung.h"
+#include "trainer/WordSearch.h"
+#include <QProgressBar>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+Database& database() {
+    Database* db = Forms::form1()->clsdb.dbKopieren.get();
+    if (!db)
+        throw LxbError(3420, QCoreApplication::translate("CDBHandler", "Object invalid or no longer set."));
+    return *db;
+}
+
+} // namespace
+
+AnswerCheck Trainer::answerCheck() const {
+    return AnswerCheck(
+        database(), [](const QString& s) { return Forms::form1()->WorkInException(s); }, OptMainOnly,
+        OptSpanisch1st);
+}
+
+QString Trainer::shownIdCell() const {
+    return shownRowIsCurrent() ? m_shownId : QStringLiteral("*");
+}
+
+void Trainer::SetzeSynonymFilter(int SprachNr) {
+    SynonymFilter[SprachNr - 1] = ::SetzeSynonymFilter(shownIdCell(), SprachNr).text();
+}
+
+bool Trainer::IsSynonym(const QString& str1) {
+    const int n = OptSpanisch1st ? 2 : 1;
+    SetzeSynonymFilter(n);
+    return answerCheck().IsSynonym(::SetzeSynonymFilter(shownIdCell(), n), str1);
+}
+
+QString Trainer::CheckForSpecialRelation(const QString& str1) {
+    const QString name = OptSpanisch1st ? Forms::form1()->lang1 : Forms::form1()->lang2;
+    bool missing = false;
+    const QString typ = answerCheck().CheckForSpecialRelation(shownIdCell(), RefTypAehnlicheBedeutung + name,
+                                                              RefTypAndereBedeutung + name, str1, &missing);
+    if (missing)
+        ZeigeMeldung(tr("Could not find vocabulary!"), MsgStyle::Critical);
+    return typ;
+}
+
+void Trainer::ChangeErrorCount(int mode) {
+    guarded(HandlerMode::Raise, [&] {
+        // In the loop an entry counts as learned once, however often it is answered right.
+        if (mode == ModusRichtig) {
+            if (OptSchleife)
+                Seq.markLearned();
+            else
+                ++AnzahlGelernt;
+        }
+        // Only the row whose question is on screen is judged; a list changed under it is left alone.
+        if (!shownRowIsCurrent())
+            return;
+        Liste* l = Forms::liste();
+        FlexGrid& g = *l->MSFlexGrid1;
+        const int row = Seq.shownRow;
+        const int score = scoreAfterVerdict(g.TextMatrix(row, l->txtScore), mode);
+        bool ok = false;
+        const qint64 id = m_shownId.toLongLong(&ok);
+        // The record first: when it cannot be written the cell keeps the score the file holds.
+        // A list filled by hand without an open file has no records to write.
+        if (ok && Forms::form1()->clsdb.dbKopieren)
+            writeScore(database(), id, score);
+        g.setTextMatrix(row, l->txtScore, QString::number(score));
+    });
+}
+
+void Trainer::DoFehlerhandlingOhneSchreiben() {
+    if (!(OptTest && !OptSchreiben))
+        return;
+    guarded(HandlerMode::Raise, [&] {
+        if (Forms::confirmDlg()->ask() == QLatin1String("Yes")) {
+            ChangeErrorCount(ModusRichtig);
+        } else {
+            ChangeErrorCount(ModusFalsch);
+        }
+    });
+}
+
+void Trainer::DoFehlerhandlingMitSchreiben() {
+    if (!(OptTest && OptSchreiben))
+        return;
+    guarded(HandlerMode::Raise, [&] {
+        InputFenster* input = Forms::inputFenster();
+        const QString wert = input->ask();
+        Phase = 1;
+        Command3_Click();
+        VokabelnGrid->setRow(3);
+        // The answer was shown for the remembered row; without it (the list changed) there is
+        // nothing to judge.
+        if (!shownRowIsCurrent())
+            return;
+        Liste* l = Forms::liste();
+        const FlexGrid& g = *l->MSFlexGrid1;
+        const int row = Seq.shownRow;
+        const bool two = OptSpanisch1st; // the answer is expected in language 2
+        const AnswerCheck check = answerCheck();
+        const QString e =
+            check.expected(g.TextMatrix(row, two ? l->txtDeutsch_Prefix : l->txtSpanisch_Prefix),
+                           g.TextMatrix(row, two ? l->txtDeutsch_Main : l->txtSpanisch_Main),
+                           g.TextMatrix(row, two ? l->txtDeutsch_Suffix : l->txtSpanisch_Suffix));
+        const QString t = extract(wert);
+        bool right = e == t;
+        if (!right) {
+            const int askStyle = MsgStyle::YesNo | MsgStyle::Question;
+            if (IsSynonym(t)) {
+                right = ZeigeMeldung(tr("The expression typed in, was recognized as Synonym for the required "
+                                        "expression.") +
+                                         QLatin1Char('\r') + tr("Shall the input be regarded as correct?"),
+                                     askStyle) == MsgAnswer::Yes;
+            } else if (const QString r = CheckForSpecialRelation(t); !r.isEmpty()) {
+                right =
+                    ZeigeMeldung(tr("The expression typed in, was recognized as the following Reference to "
+                                    "the required expression: '") +
+                                     r + QLatin1Char('.') + QLatin1Char('\r') +
+                                     tr("'Shall the input be regarded as correct?"),
+                                 askStyle) == MsgAnswer::Yes;
+            } else if (OptFehlerBestaetigen) {
+                right =
+                    Forms::confirmForm()->ask(wert, VokabelnGrid->TextMatrix(3, 0)) == QLatin1String("Nein");
+            }
+        }
+        if (right) {
+            ChangeErrorCount(ModusRichtig);
+            Richtig->show();
+        } else {
+            ChangeErrorCount(ModusFalsch);
+            host().beep();
+            NichtWort->setText(tr("Not: ") + extract(wert));
+            NichtWort->show();
+            Suche->show();
+            menSucheZuletzt->setEnabled(true);
+        }
+    });
+}
+
+void Trainer::Suche_Click() {
+    guarded(HandlerMode::Leave, [&] {
+        // The typed answer as the answer window left it: trimmed and mapped once.
+        const QString word = Forms::inputFenster()->Wert;
+        Progress* p = Forms::progress();
+        p->setWindowTitle(tr("Searching in database"));
+        p->ProgressBar1->setRange(0, 0);
+        p->show();
+        p->refresh();
+        QVector<WordSearchHit> hits;
+        try {
+            hits = WordSearch::search(Forms::form1()->clsdb, word, OptSpanisch1st,
+                                      [](const QString& s) { return Forms::form1()->WorkInException(s); });
+        } catch (...) {
+            p->hide();
+            throw;
+        }
+        p->hide();
+        if (hits.isEmpty()) {
+            ZeigeMeldung(tr("No entry found for expression."), MsgStyle::Information);
+            return;
+        }
+        Bedeutung* b = Forms::bedeutung();
+        b->fill(hits, VokabelnGrid->TextMatrix(2, 0), VokabelnGrid->TextMatrix(0, 0), EingabeWert);
+        host().runDialog(*b);
+        Forms::unload(b);
+    });
+}

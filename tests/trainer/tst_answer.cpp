@@ -1,0 +1,595 @@
+#include "../list/ListTestSupport.h"
+#include "ScriptedHost.h"
+#include "TestMain.h"
+
+#include "platform/AppPaths.h"
+#include "platform/Settings.h"
+#include "shell/FontHelp.h"
+#include "shell/Global.h"
+#include "shell/Help.h"
+#include "trainer/AnswerCheck.h"
+#include "trainer/AnswerDialogs.h"
+#include "trainer/Bedeutung.h"
+#include "trainer/ExceptionPairsEditor.h"
+#include "trainer/Trainer.h"
+#include "trainer/frmOptions.h"
+#include <QGroupBox>
+#include <QLabel>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace listtest;
+
+namespace {
+
+const QString kSimilar = QStringLiteral("Similar meaning for expression in English");
+const QString kDifferent = QStringLiteral("Different meaning for expression in English");
+
+// Entry 0 "casa" / "das Haus (Gebäude)", score 3, synonym "Heim" (German side) and "hogar" on the
+// English side; a similar-meaning relation 0 -> 1 ("Zuhause", whose synonym is "Daheim"); a
+// different-meaning relation 2 -> 0 ("Hund"), so entry 0 is its "nach" end; a "See also" relation
+// 0 -> 3 ("Katze"), which is no alternative answer.
+QList<FixtureEntry> entries() {
+    FixtureEntry e0 = entry(QStringLiteral("casa"), QStringLiteral("Haus"));
+    e0.lang2Prefix = QStringLiteral("das");
+    e0.lang2Kommentar = QStringLiteral("Gebäude");
+    e0.score = 3;
+    e0.synonyme = {{2, {}, QStringLiteral("Heim"), {}, {}}, {1, {}, QStringLiteral("hogar"), {}, {}}};
+    e0.relationen = {{1, kSimilar}, {3, QStringLiteral("See also")}};
+    FixtureEntry e1 = entry(QStringLiteral("hogar"), QStringLiteral("Zuhause"));
+    e1.synonyme = {{2, {}, QStringLiteral("Daheim"), {}, {}}};
+    FixtureEntry e2 = entry(QStringLiteral("perro"), QStringLiteral("Hund"));
+    e2.relationen = {{0, kDifferent}};
+    FixtureEntry e3 = entry(QStringLiteral("gato"), QStringLiteral("Katze"));
+    return {e0, e1, e2, e3};
+}
+
+QString identity(const QString& s) {
+    return s;
+}
+
+int scoreInFile(qint64 id) {
+    return Forms::form1()
+        ->clsdb.dbKopieren->scalar(QStringLiteral("SELECT Score FROM Vokabular WHERE ID = ?"), {id})
+        .toInt();
+}
+
+// Drives the answer window: types the text and presses OK, or closes it with null.
+std::function<int(QDialog&)> typeAnswer(const QString& text) {
+    return [text](QDialog& d) {
+        auto* w = qobject_cast<InputFenster*>(&d);
+        if (!w)
+            return int(QDialog::Rejected);
+        if (text.isNull())
+            return int(QDialog::Rejected);
+        w->Text1->setText(text);
+        w->OK->click();
+        return w->result();
+    };
+}
+
+} // namespace
+
+class TestAnswer : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QList<qint64> ids;
+    QString path;
+
+    Trainer* startTrainer(bool write, bool confirm = false) {
+        Trainer* t = Forms::trainer();
+        t->OptTest = true;
+        t->OptSchreiben = write;
+        t->OptFehlerBestaetigen = confirm;
+        t->OptionsToUI();
+        t->Command6_Click();
+        return t;
+    }
+
+private slots:
+    void initTestCase() { initWindowTests(); }
+    void init() {
+        path = dir.filePath(QStringLiteral("a%1.lxb").arg(QDateTime::currentMSecsSinceEpoch()));
+        ids = Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), entries());
+        DeleteSetting(AppName, QStringLiteral("Exceptions"));
+        QVERIFY(openFilledList(path));
+        Forms::form1()->GetExceptions();
+    }
+    void cleanup() { resetWindows(); }
+
+    // The look-ups alone: exact, synonym and relation matches for entry 0, answer in German.
+    void lookups_data() {
+        QTest::addColumn<bool>("mainOnly");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("verdict"); // exact, synonym, or the relation type; "" for none
+        QTest::newRow("whole") << false << "das Haus"
+                               << "exact";
+        QTest::newRow("main only") << true << "Haus"
+                                   << "exact";
+        QTest::newRow("main when whole expected") << false << "Haus"
+                                                  << "";
+        QTest::newRow("comment never expected") << false << "das Haus (Gebäude)"
+                                                << "";
+        QTest::newRow("case counts exactly") << false << "das haus"
+                                             << "";
+        QTest::newRow("synonym any case") << false << "HEIM"
+                                          << "synonym";
+        QTest::newRow("synonym of the other side") << false << "hogar"
+                                                   << "";
+        QTest::newRow("relation partner") << false << "zuhause" << kSimilar;
+        QTest::newRow("partner's synonym") << true << "daheim" << kSimilar;
+        QTest::newRow("relation at the nach end") << false << "HUND" << kDifferent;
+        QTest::newRow("other relation types") << false << "Katze"
+                                              << "";
+        QTest::newRow("pattern characters") << false << "%"
+                                            << "";
+        QTest::newRow("quote") << false << "'"
+                               << "";
+        QTest::newRow("empty") << false << ""
+                               << "";
+    }
+    void lookups() {
+        QFETCH(bool, mainOnly);
+        QFETCH(QString, typed);
+        QFETCH(QString, verdict);
+        AnswerCheck c(*Forms::form1()->clsdb.dbKopieren, identity, mainOnly, true);
+        const QString id = QString::number(ids[0]);
+        QString got;
+        if (c.expected(QStringLiteral(" das "), QStringLiteral("Haus "), QString()) == typed)
+            got = QStringLiteral("exact");
+        else if (c.IsSynonym(SetzeSynonymFilter(id, 2), typed))
+            got = QStringLiteral("synonym");
+        else
+            got = c.CheckForSpecialRelation(id, kSimilar, kDifferent, typed, nullptr);
+        QCOMPARE(got, verdict);
+        // A row not yet stored has neither synonyms nor relations.
+        QVERIFY(!c.IsSynonym(SetzeSynonymFilter(QStringLiteral("*"), 2), typed));
+        QCOMPARE(c.CheckForSpecialRelation(QStringLiteral("*"), kSimilar, kDifferent, typed, nullptr),
+                 QString());
+    }
+
+    // Relation types match exactly without regard to case, never as a pattern, whatever the language
+    // name holds; a missing partner is skipped and the next relation still examined.
+    void relationTypesAndMissingPartners() {
+        Database& db = *Forms::form1()->clsdb.dbKopieren;
+        const QString odd = QStringLiteral("O'Br#i*[e]%n");
+        db.exec(QStringLiteral("UPDATE Referenzen SET Typ = ? WHERE Typ = ?"),
+                {QStringLiteral("similar MEANING for expression in ") + odd, kSimilar});
+        db.exec(QStringLiteral("UPDATE Referenzen SET Typ = ? WHERE Typ = ?"),
+                {QStringLiteral("Different meaning for expression in O'Br_i*[e]%n"), kDifferent});
+        AnswerCheck c(db, identity, false, true);
+        const QString id = QString::number(ids[0]);
+        const QString t1 = QStringLiteral("Similar meaning for expression in ") + odd;
+        const QString t2 = QStringLiteral("Different meaning for expression in ") + odd;
+        bool missing = false;
+        QCOMPARE(c.CheckForSpecialRelation(id, t1, t2, QStringLiteral("Zuhause"), &missing),
+                 QStringLiteral("similar MEANING for expression in ") + odd);
+        QCOMPARE(c.CheckForSpecialRelation(id, t1, t2, QStringLiteral("Hund"), &missing), QString());
+        QVERIFY(!missing);
+        // The first partner gone: reported, and the search goes on.
+        db.exec(QStringLiteral("UPDATE Referenzen SET Typ = ? WHERE nach = ?"), {t2, ids[3]});
+        db.exec(QStringLiteral("UPDATE Referenzen SET Typ = ? WHERE von = ?"), {t2, ids[2]});
+        db.exec(QStringLiteral("DELETE FROM Vokabular WHERE ID = ?"), {ids[3]});
+        QCOMPARE(c.CheckForSpecialRelation(id, t1, t2, QStringLiteral("hund"), &missing), t2);
+        QVERIFY(missing);
+    }
+
+    void scoreRule_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("score");
+        QTest::newRow("1 right stays") << "1" << ModusRichtig << 1;
+        QTest::newRow("6 wrong stays") << "6" << ModusFalsch << 6;
+        QTest::newRow("3 right") << "3" << ModusRichtig << 2;
+        QTest::newRow("3 wrong") << "3" << ModusFalsch << 4;
+        QTest::newRow("other mode") << "3" << 2 << 3;
+        QTest::newRow("empty right") << "" << ModusRichtig << 5;
+        QTest::newRow("empty wrong") << "" << ModusFalsch << 6;
+        QTest::newRow("0") << "0" << ModusRichtig << 5;
+        QTest::newRow("7") << "7" << ModusFalsch << 6;
+        QTest::newRow("x") << "x" << ModusRichtig << 5;
+        QTest::newRow("blank before") << " 3" << ModusRichtig << 5;
+        QTest::newRow("two digits") << "33" << ModusFalsch << 6;
+    }
+    void scoreRule() {
+        QFETCH(QString, cell);
+        QFETCH(int, mode);
+        QFETCH(int, score);
+        QCOMPARE(scoreAfterVerdict(cell, mode), score);
+    }
+
+    // Write mode through the windows: the typed answer, the questions asked and their answers, and
+    // the verdict in the grid, in the file and on the trainer.
+    void verdicts_data() {
+        QTest::addColumn<QString>("typed"); // null: the answer window is closed
+        QTest::addColumn<bool>("mainOnly");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QList<int>>("answers");    // to the synonym or relation question
+        QTest::addColumn<QString>("confirmButton"); // "" no error confirmation, "close" from the title bar
+        QTest::addColumn<bool>("right");
+        const QList<int> none;
+        const QList<int> yes{MsgAnswer::Yes};
+        const QList<int> no{MsgAnswer::No};
+        QTest::newRow("exact with blanks") << "  das Haus  " << false << true << none << "" << true;
+        QTest::newRow("main only") << "Haus" << true << true << none << "" << true;
+        QTest::newRow("main only when whole") << "Haus" << false << false << none << "" << false;
+        QTest::newRow("comment typed") << "das Haus (Gebäude)" << false << false << none << "" << false;
+        QTest::newRow("synonym yes") << "heim" << false << true << yes << "" << true;
+        QTest::newRow("synonym no ends wrong") << "heim" << false << true << no << "" << false;
+        QTest::newRow("relation yes") << "ZUHAUSE" << false << true << yes << "" << true;
+        QTest::newRow("relation nach end no") << "hund" << false << true << no << "" << false;
+        QTest::newRow("confirmation no error") << "Hause" << false << true << none << "Nein" << true;
+        QTest::newRow("confirmation error") << "Hause" << false << true << none << "Ja" << false;
+        QTest::newRow("confirmation closed") << "Hause" << false << true << none << "close" << false;
+        QTest::newRow("window closed") << QString() << false << true << none << "Ja" << false;
+        QTest::newRow("special characters") << "'%_*?#[" << false << false << none << "" << false;
+    }
+    void verdicts() {
+        QFETCH(QString, typed);
+        QFETCH(bool, mainOnly);
+        QFETCH(bool, confirm);
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, confirmButton);
+        QFETCH(bool, right);
+        ScriptedHost h;
+        Trainer* t = startTrainer(true, confirm);
+        t->OptMainOnly = mainOnly;
+        t->Buttons[t->TbIndMainOnly]->setChecked(mainOnly);
+        h.dialogScripts.push_back(typeAnswer(typed));
+        for (int a : answers)
+            h.messageAnswers.push_back(a);
+        QString typedShown, storedShown;
+        if (!confirmButton.isEmpty())
+            h.dialogScripts.push_back([&](QDialog& d) {
+                auto* f = qobject_cast<ConfirmForm*>(&d);
+                typedShown = f->Typed->text();
+                storedShown = f->Stored->text();
+                if (confirmButton == QLatin1String("Ja"))
+                    f->Ja->click();
+                else if (confirmButton == QLatin1String("Nein"))
+                    f->Nein->click();
+                return f->result();
+            });
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(h.messages.size(), answers.size());
+        QCOMPARE(t->VokabelnGrid->TextMatrix(3, 0), QStringLiteral("das Haus (Gebäude)"));
+        Liste* l = Forms::liste();
+        const int score = right ? 2 : 4;
+        QCOMPARE(l->MSFlexGrid1->TextMatrix(1, l->txtScore), QString::number(score));
+        QCOMPARE(scoreInFile(ids[0]), score);
+        QCOMPARE(t->Richtig->isVisibleTo(t), right);
+        QCOMPARE(t->NichtWort->isVisibleTo(t), !right);
+        QCOMPARE(t->Suche->isVisibleTo(t), !right);
+        QCOMPARE(t->menSucheZuletzt->isEnabled(), !right);
+        QCOMPARE(h.beeps, right ? 0 : 1);
+        if (!right)
+            QCOMPARE(t->NichtWort->text(), QStringLiteral("Not: ") + typed.trimmed());
+        if (!confirmButton.isEmpty()) {
+            QCOMPARE(typedShown, typed.isNull() ? QString() : typed);
+            QCOMPARE(storedShown, QStringLiteral("das Haus (Gebäude)"));
+        }
+        QCOMPARE(t->AnzahlGelernt, right ? 1 : 0);
+    }
+
+    // The answer window over the answer row: its toggle mirrors the trainer's main-part button both
+    // ways, the pad keeps the typed text, Enter confirms, and the field is empty at the next display.
+    void answerWindow() {
+        ScriptedHost h;
+        h.showDialogs = true;
+        Trainer* t = startTrainer(true);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        QToolButton* main = t->Buttons[t->TbIndMainOnly];
+        main->setChecked(true);
+        t->OptMainOnly = true;
+        QPoint expected, placed;
+        bool padRan = false;
+        h.dialogScripts.push_back([&](QDialog& d) {
+            auto* w = qobject_cast<InputFenster*>(&d);
+            const QRect cell = t->VokabelnGrid->cellRect(3, 0);
+            expected = t->VokabelnGrid->mapToGlobal(QPoint(0, cell.top()));
+            placed = w->pos();
+            [&] {
+                QVERIFY(w->Toolbar1->isChecked());
+                w->Toolbar1->click(); // main part off, here and in the trainer
+                QVERIFY(!main->isChecked());
+                QVERIFY(!t->OptMainOnly);
+                QTest::keyClicks(w->Text1, QStringLiteral("  das Haus "));
+                h.dialogScripts.push_back([&](QDialog& pad) {
+                    padRan = qobject_cast<FontHelp*>(&pad) != nullptr;
+                    return int(QDialog::Rejected);
+                });
+                w->Command1->click();
+                QCOMPARE(w->Text1->text(), QStringLiteral("  das Haus "));
+                QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->Text1));
+                // Enter held down from before: the repeats confirm nothing.
+                QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(w->Text1, &repeat);
+                QVERIFY(w->isVisible());
+                QTest::keyClick(w->Text1, Qt::Key_Return);
+            }();
+            return w->result();
+        });
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+        QVERIFY(padRan);
+        QCOMPARE(placed, expected);
+        InputFenster* w = Forms::inputFenster();
+        QCOMPARE(w->Wert, QStringLiteral("das Haus"));
+        QCOMPARE(t->EingabeWert, QStringLiteral("das Haus"));
+        QVERIFY(t->Richtig->isVisibleTo(t));
+        // Next display: empty field, toggle as the trainer's button stands.
+        main->setChecked(true);
+        t->OptMainOnly = true;
+        h.dialogScripts.push_back([&](QDialog& d) {
+            auto* w2 = qobject_cast<InputFenster*>(&d);
+            [&] {
+                QVERIFY(w2->Text1->text().isEmpty());
+                QVERIFY(w2->Toolbar1->isChecked());
+            }();
+            w2->OK->click();
+            return w2->result();
+        });
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+    }
+
+    // The windows' and the checking's texts in both interface languages.
+    void texts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("En") << "En"
+                            << QStringList{
+                                   "Please enter expression",
+                                   "Please enter expression",
+                                   "Help: F1",
+                                   "Special Characters",
+                                   "Compare with main part only on/off",
+                                   "Is this the word you expected?",
+                                   "No",
+                                   "Is this really an error?",
+                                   "Expression entered:",
+                                   "Expression stored:",
+                                   "Possible Meanings",
+                                   "Possibly confused with:",
+                                   "Characters to be treated equal",
+                                   "The expression typed in, was recognized as Synonym for the required "
+                                   "expression.\rShall the input be regarded as correct?",
+                                   "The expression typed in, was recognized as the following Reference "
+                                   "to the required expression: '" +
+                                       kSimilar + ".\r'Shall the input be regarded as correct?",
+                                   "Not: zuhause",
+                                   "No entry found for expression."};
+        QTest::newRow("De") << "De"
+                            << QStringList{
+                                   "Bitte Ausdruck eingeben",
+                                   "Bitte Ausdruck eingeben:",
+                                   "Hilfe: F1",
+                                   "Sonderzeichen...",
+                                   "Vergleich nur mit Hauptausdruck ein/aus",
+                                   "Ist das das Wort, das erwartet wurde?",
+                                   "Nein",
+                                   "Ist das wirklich ein Fehler?",
+                                   "Eingegebener Ausdruck:",
+                                   "Gespeicherter Ausdruck:",
+                                   "Mögliche Bedeutung",
+                                   "Möglicherweise verwechselt mit:",
+                                   "Gleich zu behandelnde Buchstaben",
+                                   "Der eingegebene Ausdruck wurde in der Datenbank als Synonym für den "
+                                   "angeforderten Ausdruck eingetragen.\rSoll die Eingabe als korrekt "
+                                   "gewertet werden?",
+                                   "Der eingegebene Ausdruck wurde in der Datenbank als folgende Referenz "
+                                   "bzgl. des angeforderten Ausdrucks eingetragen: '" +
+                                       QStringLiteral("Ähnliche Bedeutung für Ausdruck auf English") +
+                                       ".\r'Soll die Eingabe als korrekt gewertet werden?",
+                                   "Nicht: zuhause",
+                                   "Zu dem eingegebenen Ausdruck konnte kein Eintrag gefunden werden."};
+    }
+    void texts() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        SetUILanguage(language);
+        Forms::unload<frmOptions>(); // loaded by the list before the language changed
+        Database& db = *Forms::form1()->clsdb.dbKopieren;
+        // The relation type as this language names it.
+        db.exec(QStringLiteral("UPDATE Referenzen SET Typ = ? WHERE Typ = ?"),
+                {RefTypAehnlicheBedeutung + QStringLiteral("English"), kSimilar});
+        ScriptedHost h;
+        InputFenster* in = Forms::inputFenster();
+        ConfirmDlg* dlg = Forms::confirmDlg();
+        ConfirmForm* form = Forms::confirmForm();
+        Bedeutung* b = Forms::bedeutung();
+        QStringList got{in->windowTitle(),
+                        in->Label1->text(),
+                        in->Label3->text(),
+                        in->Command1->text(),
+                        in->Toolbar1->toolTip(),
+                        dlg->Label1->text(),
+                        dlg->NeinButton->text(),
+                        form->Label1->text(),
+                        form->Label2->text(),
+                        form->Label3->text(),
+                        b->windowTitle(),
+                        b->Label1->text(),
+                        Forms::frmOptions()->exceptionPairs->fraSample3->title()};
+        Trainer* t = startTrainer(true);
+        for (const char* typed : {"heim", "zuhause"}) {
+            h.dialogScripts.push_back(typeAnswer(QString::fromUtf8(typed)));
+            h.messageAnswers.push_back(MsgAnswer::No);
+            t->Command6_Click();
+            t->Command3_Click();
+        }
+        got << h.messageTexts() << t->NichtWort->text();
+        h.dialogScripts.push_back(typeAnswer(QStringLiteral("xyz")));
+        t->Command6_Click();
+        t->Command3_Click();
+        h.messageAnswers.push_back(MsgAnswer::Ok);
+        t->Suche->click();
+        got << h.messageTexts().last();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(got, expected);
+    }
+
+    // F1 in the answer window and the error confirmation opens the trainer's page.
+    void helpKey_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("answer window") << "InputFenster";
+        QTest::newRow("error confirmation") << "ConfirmForm";
+    }
+    void helpKey() {
+        QFETCH(QString, window);
+        ScriptedHost h;
+        Forms::form1()->HelpFile = Help::helpFileFor(AppPaths::programFolder(), true);
+        QDialog* d = window == QLatin1String("InputFenster") ? static_cast<QDialog*>(Forms::inputFenster())
+                                                             : Forms::confirmForm();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(d, Qt::Key_F1);
+        HelpViewer* v = Forms::loaded<HelpViewer>();
+        QVERIFY(v);
+        QCOMPARE(v->currentPage(), QStringLiteral("trainer.html"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Chained pairs a->b, b->c: the typed "a" and the stored "a" both become "b" (each mapped once).
+    void chainedPairsMapOnce() {
+        SaveSetting(AppName, QStringLiteral("Exceptions"), QStringLiteral("Exc_1"), QStringLiteral("ab"));
+        SaveSetting(AppName, QStringLiteral("Exceptions"), QStringLiteral("Exc_2"), QStringLiteral("bc"));
+        Forms::form1()->GetExceptions();
+        Database& db = *Forms::form1()->clsdb.dbKopieren;
+        db.exec(QStringLiteral("UPDATE Vokabular SET Lang2_Prefix = ?, Lang2_Main = ? WHERE ID = ?"),
+                {QString(""), QStringLiteral("a"), ids[0]});
+        db.exec(QStringLiteral("UPDATE Synonyme SET Main = ? WHERE VID = ? AND Sprache = 2"),
+                {QStringLiteral("ab"), ids[0]});
+        fillList();
+        ScriptedHost h;
+        Trainer* t = startTrainer(true);
+        h.dialogScripts.push_back(typeAnswer(QStringLiteral("a")));
+        t->Command3_Click();
+        QCOMPARE(scoreInFile(ids[0]), 2);
+        // The synonym "ab" reads "bc"; typed "ab" becomes "bc" too: asked, answered yes.
+        t->Command6_Click();
+        h.messageAnswers.push_back(MsgAnswer::Yes);
+        h.dialogScripts.push_back(typeAnswer(QStringLiteral("ab")));
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(scoreInFile(ids[0]), 1);
+        DeleteSetting(AppName, QStringLiteral("Exceptions"));
+    }
+
+    // Self-test without write mode: the question after the answer, reset before each display.
+    void selfTest_data() {
+        QTest::addColumn<QString>("button"); // Ja, Nein, or "" for closing
+        QTest::addColumn<int>("score");
+        QTest::newRow("yes") << "JaButton" << 2;
+        QTest::newRow("no") << "NeinButton" << 4;
+        QTest::newRow("closed") << "" << 4;
+    }
+    void selfTest() {
+        QFETCH(QString, button);
+        QFETCH(int, score);
+        ScriptedHost h;
+        Trainer* t = startTrainer(false);
+        // An earlier "Yes" never decides a later question.
+        Forms::confirmDlg()->Reply = QStringLiteral("Yes");
+        h.dialogScripts.push_back([&](QDialog& d) {
+            if (!button.isEmpty())
+                d.findChild<QPushButton*>(button)->click();
+            return d.result();
+        });
+        t->Command3_Click();
+        QCOMPARE(h.dialogsShown.size(), 0);
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(h.dialogsShown, QStringList{"ConfirmDlg"});
+        Liste* l = Forms::liste();
+        QCOMPARE(l->MSFlexGrid1->TextMatrix(1, l->txtScore), QString::number(score));
+        QCOMPARE(scoreInFile(ids[0]), score);
+        QVERIFY(!t->Richtig->isVisibleTo(t));
+    }
+
+    // The score goes to the row on screen: in shuffled order, for a row not yet stored (cell only),
+    // for an entry deleted meanwhile (cell only), and not at all on a read-only file (one message).
+    void scoreTarget_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("shuffled") << "shuffled";
+        QTest::newRow("not stored") << "star";
+        QTest::newRow("record gone") << "gone";
+        QTest::newRow("unreadable cell") << "cell";
+        QTest::newRow("read-only") << "readonly";
+    }
+    void scoreTarget() {
+        QFETCH(QString, setup);
+        if (setup == QLatin1String("readonly")) {
+            resetWindows();
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+            QVERIFY(openFilledList(path, true));
+        }
+        ScriptedHost h;
+        Liste* l = Forms::liste();
+        FlexGrid& g = *l->MSFlexGrid1;
+        Trainer* t = Forms::trainer();
+        t->OptTest = true;
+        if (setup == QLatin1String("shuffled")) {
+            t->OptSequentiell = false;
+            t->OptShuffle = true;
+            h.randomFn = [](quint32) { return 0u; }; // order 2, 3, 4, 1
+        }
+        t->OptionsToUI();
+        t->Command6_Click();
+        t->Command3_Click();
+        const int row = t->Seq.shownRow;
+        QVERIFY(row >= 1);
+        if (setup == QLatin1String("shuffled"))
+            QVERIFY(row != t->Position);
+        if (setup == QLatin1String("star")) {
+            g.setTextMatrix(row, 1, QStringLiteral("*"));
+            t->Command6_Click();
+            t->Command3_Click();
+        }
+        if (setup == QLatin1String("gone"))
+            Forms::form1()->clsdb.dbKopieren->exec(QStringLiteral("DELETE FROM Vokabular WHERE ID = ?"),
+                                                   {g.TextMatrix(row, 1).toLongLong()});
+        if (setup == QLatin1String("cell"))
+            g.setTextMatrix(row, l->txtScore, QStringLiteral("x"));
+        const QString before = g.TextMatrix(row, l->txtScore);
+        h.dialogScripts.push_back([](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("NeinButton"))->click();
+            return d.result();
+        });
+        const QList<qint64> others = ids;
+        QList<int> scoresBefore;
+        for (qint64 id : others)
+            scoresBefore << scoreInFile(id);
+        if (setup == QLatin1String("readonly"))
+            h.messageAnswers.push_back(MsgAnswer::Ok);
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+        const QString after = g.TextMatrix(row, l->txtScore);
+        const qint64 shownId = g.TextMatrix(row, 1).toLongLong();
+        if (setup == QLatin1String("readonly")) {
+            QCOMPARE(after, before);
+            QCOMPARE(h.messages.size(), 1);
+        } else {
+            QCOMPARE(after, QString::number(scoreAfterVerdict(before, ModusFalsch)));
+            QCOMPARE(h.messages.size(), 0);
+        }
+        // No other record changed; the shown one only when it is stored and writable.
+        for (int i = 0; i < others.size(); ++i) {
+            const bool changes =
+                others[i] == shownId && setup != QLatin1String("readonly") && setup != QLatin1String("gone");
+            QCOMPARE(scoreInFile(others[i]), changes ? after.toInt() : scoresBefore[i]);
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+};
+LXB_REGISTER_TEST(TestAnswer);
+
+#include "tst_answer.moc"

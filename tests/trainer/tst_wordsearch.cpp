@@ -1,0 +1,196 @@
+#include "../list/ListTestSupport.h"
+#include "ScriptedHost.h"
+#include "TestMain.h"
+
+#include "platform/Settings.h"
+#include "shell/Global.h"
+#include "trainer/AnswerDialogs.h"
+#include "trainer/Bedeutung.h"
+#include "trainer/Trainer.h"
+#include "trainer/WordSearch.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace listtest;
+
+namespace {
+
+QString identity(const QString& s) {
+    return s;
+}
+
+FixtureEntry entry3(const QString& prefix, const QString& main, const QString& kommentar,
+                    const QString& asked) {
+    FixtureEntry e = entry(asked, main);
+    e.lang2Prefix = prefix;
+    e.lang2Kommentar = kommentar;
+    return e;
+}
+
+QStringList hitTexts(const QVector<WordSearchHit>& hits) {
+    QStringList out;
+    for (const WordSearchHit& h : hits)
+        out << QStringLiteral("%1|%2|%3").arg(h.answerExpression, h.askedExpression).arg(h.rating);
+    return out;
+}
+
+} // namespace
+
+class TestWordSearch : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    void open(const QList<FixtureEntry>& entries) {
+        const QString path = dir.filePath(QStringLiteral("w%1.lxb").arg(QDateTime::currentMSecsSinceEpoch()));
+        Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), entries);
+        QVERIFY(openFilledList(path));
+        DeleteSetting(AppName, QStringLiteral("Exceptions"));
+        Forms::form1()->GetExceptions();
+    }
+
+private slots:
+    void initTestCase() { initWindowTests(); }
+    void cleanup() { resetWindows(); }
+
+    void rating_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<QString>("main");
+        QTest::addColumn<int>("rating");
+        QTest::newRow("equal") << "das Haus"
+                               << "das Haus"
+                               << "Haus" << 100;
+        QTest::newRow("case") << "DAS haus"
+                              << "das Haus"
+                              << "Haus" << 95;
+        QTest::newRow("main") << "Haus"
+                              << "das Haus"
+                              << "Haus" << 90;
+        QTest::newRow("main case") << "haus"
+                                   << "das Haus"
+                                   << "Haus" << 85;
+        QTest::newRow("contained") << "aus"
+                                   << "das Haus"
+                                   << "Haus" << 80;
+        QTest::newRow("none") << "Maus"
+                              << "das Haus"
+                              << "Haus" << 0;
+        QTest::newRow("empty word, empty entry") << ""
+                                                 << ""
+                                                 << "" << 100;
+        QTest::newRow("empty word, empty main") << ""
+                                                << "sich"
+                                                << "" << 90;
+        QTest::newRow("empty word") << ""
+                                    << "das Haus"
+                                    << "Haus" << 80;
+        QTest::newRow("pattern characters are text") << "%"
+                                                     << "das Haus"
+                                                     << "Haus" << 0;
+    }
+    void rating() {
+        QFETCH(QString, word);
+        QFETCH(QString, full);
+        QFETCH(QString, main);
+        QFETCH(int, rating);
+        QCOMPARE(WordSearch::rate(word, full, main), rating);
+    }
+
+    // The whole database, best first, expressions with their comments, the asked side beside them;
+    // the answer side follows the asked language.
+    void searchesEveryEntry() {
+        open({entry3("das", "Haus", "Gebäude", "house"), entry3("", "Hausaufgabe", "", "homework"),
+              entry3("", "haus", "", "lower"), entry3("", "Katze", "", "cat"),
+              entry3("", "Haus", "", "home")});
+        CDBHandler& h = Forms::form1()->clsdb;
+        QCOMPARE(hitTexts(WordSearch::search(h, QStringLiteral("Haus"), true, identity)),
+                 (QStringList{"Haus|home|100", "haus|lower|95", "das Haus (Gebäude)|house|90",
+                              "Hausaufgabe|homework|80"}));
+        QCOMPARE(hitTexts(WordSearch::search(h, QStringLiteral("HOME"), false, identity)),
+                 (QStringList{"home|Haus|95", "homework|Hausaufgabe|80"}));
+        QCOMPARE(WordSearch::search(h, QString(), true, identity).size(), 5);
+        QVERIFY(WordSearch::search(h, QStringLiteral("'%_*"), true, identity).isEmpty());
+    }
+
+    // From a wrong answer: Find shows the hits with the languages as headings and the typed word,
+    // the top row bold at 100; seven body rows at least, more for more hits; none: a message only.
+    void fromTheTrainer_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rows"); // 0: no window, the message
+        QTest::newRow("four hits") << 3 << "wort" << 8;
+        QTest::newRow("nine hits") << 8 << "wort" << 10;
+        QTest::newRow("none") << 3 << "nichts" << 0;
+    }
+    void fromTheTrainer() {
+        QFETCH(int, entries);
+        QFETCH(QString, typed);
+        QFETCH(int, rows);
+        QList<FixtureEntry> list;
+        for (int i = 1; i <= entries; ++i)
+            list << entry(QStringLiteral("word%1").arg(i), QStringLiteral("Wort%1").arg(i));
+        list << entry(QStringLiteral("w"), QStringLiteral("wort"));
+        open(list);
+        ScriptedHost h;
+        Trainer* t = Forms::trainer();
+        t->OptTest = t->OptSchreiben = true;
+        t->OptionsToUI();
+        t->Command6_Click();
+        h.dialogScripts.push_back([&](QDialog& d) {
+            auto* w = qobject_cast<InputFenster*>(&d);
+            w->Text1->setText(typed);
+            w->OK->click();
+            return w->result();
+        });
+        t->Command3_Click();
+        QVERIFY(t->Suche->isVisibleTo(t));
+        QVERIFY(t->menSucheZuletzt->isEnabled());
+        QStringList top, headings;
+        int gridRows = 0;
+        bool bold = false, secondBold = true;
+        QString shownWord;
+        if (rows) {
+            h.dialogScripts.push_back([&](QDialog& d) {
+                auto* b = qobject_cast<Bedeutung*>(&d);
+                const FlexGrid& g = *b->MSFlexGrid1;
+                gridRows = g.Rows();
+                headings = {g.TextMatrix(0, 0), g.TextMatrix(0, 1)};
+                top = {g.TextMatrix(1, 0), g.TextMatrix(1, 1), g.TextMatrix(1, 2)};
+                bold = g.boldAt(1, 0);
+                secondBold = g.boldAt(2, 0);
+                shownWord = b->Text1->text();
+                QTest::keyClick(b->MSFlexGrid1, Qt::Key_Escape);
+                return b->result();
+            });
+        } else {
+            h.messageAnswers.push_back(MsgAnswer::Ok);
+        }
+        t->Suche->click();
+        LXB_VERIFY_HOST(h);
+        if (!rows) {
+            QCOMPARE(h.messageTexts(), QStringList{"No entry found for expression."});
+            return;
+        }
+        QCOMPARE(gridRows, rows);
+        QCOMPARE(headings, (QStringList{"German", "English"}));
+        QCOMPARE(top, (QStringList{"wort", "w", "100"}));
+        QVERIFY(bold);
+        QVERIFY(!secondBold);
+        QCOMPARE(shownWord, typed);
+        // The menu entry searches again, in a new window.
+        h.dialogScripts.push_back([&](QDialog& d) {
+            gridRows = qobject_cast<Bedeutung*>(&d)->MSFlexGrid1->Rows();
+            return int(QDialog::Accepted);
+        });
+        t->menSucheZuletzt->trigger();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(gridRows, rows);
+    }
+};
+LXB_REGISTER_TEST(TestWordSearch);
+
+#include "tst_wordsearch.moc"
