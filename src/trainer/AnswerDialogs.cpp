@@ -1,6 +1,7 @@
 #include "AnswerDialogs.h"
 
 #include "platform/Host.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Expression.h"
@@ -53,7 +54,9 @@ InputFenster::InputFenster() {
     v->addWidget(Label1);
     v->addLayout(row);
     v->addLayout(bottom);
-    setMinimumWidth(360);
+    // Fixed to its layout: resizable, a window manager draws a resize border under the buttons.
+    v->setSizeConstraint(QLayout::SetFixedSize);
+    Text1->setMinimumWidth(220);
 
     connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -112,8 +115,7 @@ void InputFenster::Form_Activate() {
         const FlexGrid* g = t->VokabelnGrid;
         if (t->isVisible()) {
             const QRect cell = g->cellRect(3, 0);
-            const QPoint p = g->mapToGlobal(QPoint(0, cell.top()));
-            move(p);
+            ScreenPlacement::moveOnScreen(this, g->mapToGlobal(QPoint(0, cell.top())));
         }
     });
     Text1->setFocus();
@@ -151,6 +153,7 @@ ConfirmDlg::ConfirmDlg() {
     auto* v = new QVBoxLayout(this);
     v->addWidget(Label1);
     v->addLayout(buttons);
+    v->setSizeConstraint(QLayout::SetFixedSize);
     connect(JaButton, &QPushButton::clicked, this, [this] {
         Reply = QStringLiteral("Yes");
         accept();
@@ -215,7 +218,8 @@ ConfirmForm::ConfirmForm() {
     v->addWidget(Label1);
     v->addLayout(grid);
     v->addLayout(buttons);
-    setMinimumWidth(380);
+    v->setSizeConstraint(QLayout::SetFixedSize);
+    Typed->setMinimumWidth(240);
     setTabOrder(Nein, Ja);
     setTabOrder(Ja, Typed);
     setTabOrder(Typed, Stored);

@@ -1,5 +1,6 @@
 // The trainer's relations panel and synonym walk.
 
+#include "SynonymFilter.h"
 #include "Trainer.h"
 
 #include "database/DBHandler.h"
