@@ -71,6 +71,15 @@ TrainingSequence::Move TrainingSequence::showAt(int row, int rows) {
     return m;
 }
 
+// Shows the entry at Position, or in random order a fresh draw, which then becomes the position.
+TrainingSequence::Move TrainingSequence::showPosition(bool moved, int rows) {
+    Move m = showAt(m_opt.random ? draw() : rowOf(Position), rows);
+    m.positionMoved = moved;
+    if (m.row && m_opt.random)
+        Position = m.row;
+    return m;
+}
+
 TrainingSequence::Move TrainingSequence::step(int rows) {
     SequenzAmAnfang = false;
     Move m;
@@ -117,14 +126,9 @@ TrainingSequence::Move TrainingSequence::toBeginning(int rows) {
         m.positionMoved = true;
     }
     if (Position > 0 && Position < rows) {
-        const bool moved = m.positionMoved;
-        m = showAt(m_opt.random ? draw() : rowOf(Position), rows);
-        m.positionMoved = moved;
-        if (m.row) {
+        m = showPosition(m.positionMoved, rows);
+        if (m.row)
             SequenzAmAnfang = false;
-            if (m_opt.random)
-                Position = m.row;
-        }
     }
     return m;
 }
@@ -136,14 +140,9 @@ TrainingSequence::Move TrainingSequence::oneBack(int rows) {
         m.positionMoved = true;
     }
     if (Position > 0 && Position < rows) {
-        const bool moved = m.positionMoved;
-        m = showAt(m_opt.random ? draw() : rowOf(Position), rows);
-        m.positionMoved = moved;
-        if (m.row) {
+        m = showPosition(m.positionMoved, rows);
+        if (m.row)
             SequenzAmAnfang = false;
-            if (m_opt.random)
-                Position = m.row;
-        }
         return m;
     }
     m.message = Message::Beginning;
@@ -159,12 +158,7 @@ TrainingSequence::Move TrainingSequence::oneForward(int rows) {
     }
     SequenzAmAnfang = false;
     if (Position < rows) {
-        const bool moved = m.positionMoved;
-        m = showAt(m_opt.random ? draw() : rowOf(Position), rows);
-        m.positionMoved = moved;
-        if (m.row && m_opt.random)
-            Position = m.row;
-        return m;
+        return showPosition(m.positionMoved, rows);
     }
     m.message = Message::EndOfSequence;
     Position -= 1;
@@ -179,11 +173,7 @@ TrainingSequence::Move TrainingSequence::toEnd(int rows) {
     }
     SequenzAmAnfang = false;
     if (Position > 0 && Position < rows) {
-        const bool moved = m.positionMoved;
-        m = showAt(m_opt.random ? draw() : rowOf(Position), rows);
-        m.positionMoved = moved;
-        if (m.row && m_opt.random)
-            Position = m.row;
+        m = showPosition(m.positionMoved, rows);
     }
     return m;
 }

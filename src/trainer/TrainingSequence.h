@@ -89,6 +89,7 @@ public:
 private:
     int draw() const; // a row in 1..n through the random source
     Move showAt(int row, int rows);
+    Move showPosition(bool moved, int rows);
     void loopWrap();
 
     TrainerOptions& m_opt;

@@ -56,4 +56,26 @@ inline QString rowText(const FlexGrid& g, int r, int from, int to) {
     return cells.join(QLatin1Char('|'));
 }
 
+// The fixture files of a relations test: each openOn writes a new file of the given entries (the IDs
+// in ids), opens it and fills the list with its current row on the first entry.
+struct RelationFiles {
+    QTemporaryDir dir;
+    int fileNo = 0;
+    QString path;
+    QList<qint64> ids;
+
+    Liste* openOn(const QList<FixtureEntry>& es, bool readOnly = false) {
+        path = dir.filePath(QStringLiteral("rel%1.lxb").arg(++fileNo));
+        ids = Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), es);
+        Liste* l = openFilledList(path, readOnly);
+        if (l)
+            l->MSFlexGrid1->setRow(1);
+        return l;
+    }
+    // A relation as fileRelations lists it, between the entries of indexes from and to.
+    QString rel(int from, int to, const QString& typ) const {
+        return QStringLiteral("%1>%2:%3").arg(ids[from]).arg(ids[to]).arg(typ);
+    }
+};
+
 } // namespace reltest

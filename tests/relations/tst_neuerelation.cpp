@@ -12,13 +12,8 @@
 using namespace reltest;
 
 // The relation dialog: the partner grid, creating and retyping relations; checked against the file.
-class TestNeueRelation : public QObject {
+class TestNeueRelation : public QObject, RelationFiles {
     Q_OBJECT
-
-    QTemporaryDir dir;
-    int fileNo = 0;
-    QString path;
-    QList<qint64> ids;
 
     // house (the list's current entry) with relations to tree ("See also", stored at tree as
     // "see also" too) and entries sun and cat without any.
@@ -28,17 +23,6 @@ class TestNeueRelation : public QObject {
         es[0].relationen = {{1, QStringLiteral("See also")}};
         es[1].relationen = {{0, QStringLiteral("see also")}};
         return openOn(es, readOnly);
-    }
-    Liste* openOn(const QList<FixtureEntry>& es, bool readOnly = false) {
-        path = dir.filePath(QStringLiteral("nr%1.lxb").arg(++fileNo));
-        ids = Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), es);
-        Liste* l = openFilledList(path, readOnly);
-        if (l)
-            l->MSFlexGrid1->setRow(1);
-        return l;
-    }
-    QString rel(int from, int to, const QString& typ) const {
-        return QStringLiteral("%1>%2:%3").arg(ids[from]).arg(ids[to]).arg(typ);
     }
     // The partner grid's row of the entry with this language-1 expression.
     static int rowOf(const FlexGrid& g, const QString& lang1) {

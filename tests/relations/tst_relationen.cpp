@@ -11,13 +11,8 @@
 using namespace reltest;
 
 // The relations window: listing, marking, removing; checked against the file.
-class TestRelationen : public QObject {
+class TestRelationen : public QObject, RelationFiles {
     Q_OBJECT
-
-    QTemporaryDir dir;
-    int fileNo = 0;
-    QString path;
-    QList<qint64> ids;
 
     // house, tree, sun and cat; house has four relations, one of them stored at the other end and two
     // of them case twins of one pair.
@@ -29,17 +24,6 @@ class TestRelationen : public QObject {
                             {3, QStringLiteral("it's *?#[%_")}};
         es[2].relationen = {{0, QStringLiteral("Opposite of")}};
         return openOn(es, readOnly);
-    }
-    Liste* openOn(const QList<FixtureEntry>& es, bool readOnly = false) {
-        path = dir.filePath(QStringLiteral("rel%1.lxb").arg(++fileNo));
-        ids = Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), es);
-        Liste* l = openFilledList(path, readOnly);
-        if (l)
-            l->MSFlexGrid1->setRow(1);
-        return l;
-    }
-    QString rel(int from, int to, const char* typ) const {
-        return QStringLiteral("%1>%2:%3").arg(ids[from]).arg(ids[to]).arg(QString::fromUtf8(typ));
     }
 
 private slots:
@@ -115,7 +99,7 @@ private slots:
         QVERIFY(openSample());
         const QStringList parts = gone.split(QLatin1Char(':'));
         const QStringList ends = parts[0].split(QLatin1Char('>'));
-        const QString goneRow = rel(ends[0].toInt(), ends[1].toInt(), parts[1].toUtf8().constData());
+        const QString goneRow = rel(ends[0].toInt(), ends[1].toInt(), parts[1]);
         QStringList expected = fileRelations(path);
         QVERIFY(expected.removeOne(goneRow));
         runRelationen(h, [&](Relationen& w) {
