@@ -67,9 +67,9 @@ QVector<qint64> RawDb::counts(const QStringList& tables) {
 
 QStringList orphanSelects() {
     struct Kind {
-        const char* links;
-        const char* texts;
-        const char* key;
+        const char* links = nullptr;
+        const char* texts = nullptr;
+        const char* key = nullptr;
     };
     const Kind kinds[] = {{"Bereiche_Zwischen", "Bereiche", "ID"},
                           {"GrammatikalischeAttribute_Zwischen", "GrammatikalischeAttribute", "IDA"},

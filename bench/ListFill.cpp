@@ -107,7 +107,7 @@ public:
 private:
     struct Link {
         qint64 entry;
-        const QString* text;
+        const QString* text = nullptr;
     };
     QHash<qint64, QString> m_texts;
     std::vector<Link> m_links;

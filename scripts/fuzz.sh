@@ -1,34 +1,58 @@
 #!/usr/bin/env bash
-# Usage: scripts/fuzz.sh MINUTES
+# Usage: scripts/fuzz.sh MINUTES | scripts/fuzz.sh replay
 # Builds the fuzz targets with clang's libFuzzer (address and undefined-behaviour sanitizers) into
 # build/fuzz and runs fuzz_open and fuzz_query side by side for MINUTES each, on a working copy of
 # the seed corpus outside the repository. Every crash, sanitizer report or lost data is kept as a
 # reproducer in the findings folder the script names; it then exits non-zero. A reproducer that
 # should stay fixed goes into tests/fuzz/regressions/<target>/, which every test run replays.
+# "replay" builds the same targets and runs the seed corpus and the regressions through them once,
+# without fuzzing: clang's sanitizers see faults that the g++ test build does not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-minutes=${1:?usage: scripts/fuzz.sh MINUTES}
-[[ "$minutes" =~ ^[0-9]+$ ]] && [ "$minutes" -ge 1 ] || { echo "MINUTES must be a whole number >= 1" >&2; exit 2; }
+mode=${1:?usage: scripts/fuzz.sh MINUTES | scripts/fuzz.sh replay}
+if [ "$mode" != replay ]; then
+    minutes=$mode
+    [[ "$minutes" =~ ^[0-9]+$ ]] && [ "$minutes" -ge 1 ] || { echo "MINUTES must be a whole number >= 1" >&2; exit 2; }
+fi
 
 # The build packages plus clang 16 with its sanitizer and fuzzer runtimes; installed only when missing.
 scripts/deps.sh clang-16 libclang-rt-16-dev
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
     -DLEXIQO_FUZZ=ON >/dev/null
-cmake --build build/fuzz --parallel "${FUZZ_JOBS:-4}" --target fuzz_open fuzz_query
+cmake --build build/fuzz --parallel "${FUZZ_JOBS:-$(nproc)}" --target fuzz_open fuzz_query
+
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+if [ "$mode" = replay ]; then
+    # Each file named on the command line is run once as an input; any sanitizer report, crash or
+    # lost data ends the run with a non-zero status.
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/lexiqo-replay.XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
+    for t in open query; do
+        mapfile -t inputs < <(find tests/fuzz/corpus/$t tests/fuzz/regressions/$t -type f ! -name '*.md' | sort)
+        ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1" TMPDIR=$scratch \
+            build/fuzz/bin/fuzz_$t -artifact_prefix="$scratch/" "${inputs[@]}" >"$scratch/replay_$t.log" 2>&1 || {
+            tail -n 60 "$scratch/replay_$t.log" >&2
+            echo "fuzz_$t: the replay of its corpus and regressions failed" >&2
+            exit 1
+        }
+        echo "fuzz_$t: ${#inputs[@]} input(s) replayed under clang's sanitizers"
+    done
+    exit 0
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lexiqo-fuzz.XXXXXX")
 findings="$work/findings"
 mkdir -p "$findings"
 echo "working corpus and findings: $work"
 
-export QT_QPA_PLATFORM=offscreen
 # Leaks are checked by the replay in the test run; here Qt's caches would make every input look
 # like a leak and slow the fuzzer down to a crawl.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:symbolize=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # The targets write a file per input and commit with fsync: a memory file system keeps that cheap.
 # An input that crashes leaves its temporary folder behind: all of them go with this one.

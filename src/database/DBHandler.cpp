@@ -18,8 +18,8 @@ Database& CDBHandler::db() {
 
 bool CDBHandler::OpenAllRecordsets() {
     const struct {
-        std::unique_ptr<Recordset> CDBHandler::*member;
-        const char* sql;
+        std::unique_ptr<Recordset> CDBHandler::*member = nullptr;
+        const char* sql = nullptr;
     } recordsets[] = {
         {&CDBHandler::rsKopieren, "SELECT * FROM Vokabular"},
         {&CDBHandler::rsVokabular, "SELECT * FROM Vokabular"},

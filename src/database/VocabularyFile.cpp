@@ -15,7 +15,7 @@ namespace {
 // What the program reads of one table of a current file. The first `byPosition` fields are
 // addressed by their position (keys, texts and link fields), the others by name.
 struct TableNeeds {
-    const char* name;
+    const char* name = nullptr;
     std::initializer_list<const char*> fields;
     int byPosition;
     bool counted; // field 0 is the table's counter

@@ -35,10 +35,10 @@ constexpr int px(int twips) {
 
 // What a mode chooses: the list window's value list, the caption and the kind of AddToComboBoxes.
 struct ModeInfo {
-    const char* mode;
+    const char* mode = nullptr;
     QComboBox* Liste::*valueList;
-    const char* caption;
-    const char* kind;
+    const char* caption = nullptr;
+    const char* kind = nullptr;
 };
 
 const ModeInfo kModes[] = {

@@ -29,19 +29,19 @@ public:
     void SetUserInterfaceProperties();
 
     // ---- Controls.
-    QGroupBox* Frame1;
-    QLabel* Label1; // "Not Assigned:"
-    QListWidget* LbAvailable;
-    QLabel* Label5; // "Selected or New:"
-    QLineEdit* txtSelected;
-    QPushButton* Add;
-    QPushButton* Remove;
-    QLabel* Label3; // "Assigned:"
-    QListWidget* LbSelected;
-    QPushButton* cmdFont;
-    QPushButton* cmClose;
-    QPushButton* OK;
-    QLabel* Label4; // "Help: F1"
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr; // "Not Assigned:"
+    QListWidget* LbAvailable = nullptr;
+    QLabel* Label5 = nullptr; // "Selected or New:"
+    QLineEdit* txtSelected = nullptr;
+    QPushButton* Add = nullptr;
+    QPushButton* Remove = nullptr;
+    QLabel* Label3 = nullptr; // "Assigned:"
+    QListWidget* LbSelected = nullptr;
+    QPushButton* cmdFont = nullptr;
+    QPushButton* cmClose = nullptr;
+    QPushButton* OK = nullptr;
+    QLabel* Label4 = nullptr; // "Help: F1"
 
     // ---- Commands (the buttons' actions).
     void Add_Click();

@@ -32,9 +32,9 @@ public:
     QString Kommentar;
     bool valid = false;
 
-    QPushButton* cmdOK;
-    QPushButton* cmdCancel;
-    QPushButton* cmdFont;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdFont = nullptr;
 
 public slots:
     // Escape and the close box cancel.

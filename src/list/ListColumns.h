@@ -54,11 +54,11 @@ int listUnitWidth(const std::function<int(const QString&)>& textPx);
 // key in the settings section "List" with a default, and its entry in the list's Columns menu.
 struct OptionalColumn {
     int col;
-    const char* checkBox;    // check box of frmOptions
-    const char* settingsKey; // key in the section "List"
-    int defaultValue;        // a missing key reads as this
-    const char* menuEntry;   // entry of the list's Columns menu
-    const char* caption;     // English caption of the menu entry and the check box
+    const char* checkBox = nullptr;    // check box of frmOptions
+    const char* settingsKey = nullptr; // key in the section "List"
+    int defaultValue;                  // a missing key reads as this
+    const char* menuEntry = nullptr;   // entry of the list's Columns menu
+    const char* caption = nullptr;     // English caption of the menu entry and the check box
 };
 
 // In the order of the settings keys (the order in which they are read and written).

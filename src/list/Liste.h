@@ -59,58 +59,58 @@ public:
     int GridLeft = 0;
 
     // ---- Controls.
-    FlexGrid* MSFlexGrid1;
-    QPushButton* Command3;   // New Row
-    QPushButton* Command4;   // Delete
-    QPushButton* Command5;   // OK
-    QPushButton* Command1;   // Close
-    QPushButton* Command2;   // Apply
-    QPushButton* Referenzen; // never visible; the menu reaches the command
-    QPushButton* Command6;   // special characters; never visible
-    QLabel* Label1;          // "Help: F1"
-    QLineEdit* txtEdit;
-    QLineEdit* txtAusdruckEdit;
-    QComboBox* WortartBox;
-    QComboBox* QuelleBox;
-    QComboBox* BereichBox;
-    QComboBox* GrammatikalischBox;
-    QComboBox* FunktionalesBox;
-    QLabel* lblProgress;
-    QProgressBar* ProgressBar1;
+    FlexGrid* MSFlexGrid1 = nullptr;
+    QPushButton* Command3 = nullptr;   // New Row
+    QPushButton* Command4 = nullptr;   // Delete
+    QPushButton* Command5 = nullptr;   // OK
+    QPushButton* Command1 = nullptr;   // Close
+    QPushButton* Command2 = nullptr;   // Apply
+    QPushButton* Referenzen = nullptr; // never visible; the menu reaches the command
+    QPushButton* Command6 = nullptr;   // special characters; never visible
+    QLabel* Label1 = nullptr;          // "Help: F1"
+    QLineEdit* txtEdit = nullptr;
+    QLineEdit* txtAusdruckEdit = nullptr;
+    QComboBox* WortartBox = nullptr;
+    QComboBox* QuelleBox = nullptr;
+    QComboBox* BereichBox = nullptr;
+    QComboBox* GrammatikalischBox = nullptr;
+    QComboBox* FunktionalesBox = nullptr;
+    QLabel* lblProgress = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
 
     // ---- Menus.
-    QMenu* mnDatei;
-    QAction* mnNeueZeile;
+    QMenu* mnDatei = nullptr;
+    QAction* mnNeueZeile = nullptr;
     QAction* mnZeileLöschen;
-    QAction* mnDrucken;
-    QAction* mnSpeichern;
-    QAction* mnSuchen;
+    QAction* mnDrucken = nullptr;
+    QAction* mnSpeichern = nullptr;
+    QAction* mnSuchen = nullptr;
     QAction* mnSchließen;
-    QMenu* WordSort;
-    QMenu* mnSpanisch;
-    QAction* WordSortByAll;
-    QAction* WordSortByPrefix;
-    QAction* WordSortByMain;
-    QAction* WordSortBySuffix;
-    QMenu* mnDeutsch;
-    QAction* mnGesamt;
-    QAction* mnPrefix;
-    QAction* mnHaupt;
-    QAction* mnSuffix;
-    QAction* mnWortart;
-    QAction* mnBereich;
-    QAction* mnBeispielsatz;
-    QAction* mnQuelle;
-    QAction* mnEingabedatum;
-    QAction* mnAenderungsdatum;
-    QAction* mnScore;
-    QMenu* mnAnsicht;
-    QMenu* mnSpalten;
+    QMenu* WordSort = nullptr;
+    QMenu* mnSpanisch = nullptr;
+    QAction* WordSortByAll = nullptr;
+    QAction* WordSortByPrefix = nullptr;
+    QAction* WordSortByMain = nullptr;
+    QAction* WordSortBySuffix = nullptr;
+    QMenu* mnDeutsch = nullptr;
+    QAction* mnGesamt = nullptr;
+    QAction* mnPrefix = nullptr;
+    QAction* mnHaupt = nullptr;
+    QAction* mnSuffix = nullptr;
+    QAction* mnWortart = nullptr;
+    QAction* mnBereich = nullptr;
+    QAction* mnBeispielsatz = nullptr;
+    QAction* mnQuelle = nullptr;
+    QAction* mnEingabedatum = nullptr;
+    QAction* mnAenderungsdatum = nullptr;
+    QAction* mnScore = nullptr;
+    QMenu* mnAnsicht = nullptr;
+    QMenu* mnSpalten = nullptr;
     std::array<QAction*, 10> mnAnsichtSpalte{}; // in the order of kOptionalColumns
-    QAction* mnAnsichtOptionen;
-    QAction* mnReferenzen;
-    QAction* mnSonderzeichen;
-    QAction* mnOptionen;
+    QAction* mnAnsichtOptionen = nullptr;
+    QAction* mnReferenzen = nullptr;
+    QAction* mnSonderzeichen = nullptr;
+    QAction* mnOptionen = nullptr;
 
     // The menu entry of an optional column (mnAnsichtWortart ...), by column number.
     QAction* columnEntry(int col) const;

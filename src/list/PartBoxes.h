@@ -11,14 +11,14 @@ class QWidget;
 // user types at most 50 characters into a box.
 class PartBoxes {
 public:
-    QLabel* Label1; // "Prefix"
-    QLabel* Label2; // "Main Part"
-    QLabel* Label3; // "Suffix"
-    QLabel* Label4; // "Comment"
-    QLineEdit* txtPrefix;
-    QLineEdit* txtMain;
-    QLineEdit* txtSuffix;
-    QLineEdit* txtComment;
+    QLabel* Label1 = nullptr; // "Prefix"
+    QLabel* Label2 = nullptr; // "Main Part"
+    QLabel* Label3 = nullptr; // "Suffix"
+    QLabel* Label4 = nullptr; // "Comment"
+    QLineEdit* txtPrefix = nullptr;
+    QLineEdit* txtMain = nullptr;
+    QLineEdit* txtSuffix = nullptr;
+    QLineEdit* txtComment = nullptr;
 
 protected:
     // Makes the labels and boxes as children of dialog, with the German design texts, in the tab
@@ -32,5 +32,5 @@ protected:
     // Empties the four boxes.
     void clearParts();
 
-    QGridLayout* partGrid;
+    QGridLayout* partGrid = nullptr;
 };

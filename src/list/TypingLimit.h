@@ -23,7 +23,7 @@ public:
 private:
     TypingLimit(QLineEdit* edit, int maxLength);
 
-    QLineEdit* m_edit;
+    QLineEdit* m_edit = nullptr;
     int m_max;
     QString m_current; // the text as it stood after the last change
 };

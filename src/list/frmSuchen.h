@@ -27,11 +27,11 @@ public:
     void SetUserInterfaceProperties();
 
     QString mode;
-    QRadioButton* Option1; // language 1
-    QRadioButton* Option2; // language 2
-    QLineEdit* txtAusdruck;
-    QLabel* lblNicht;      // "Not found"
-    QPushButton* Command1; // Close
+    QRadioButton* Option1 = nullptr; // language 1
+    QRadioButton* Option2 = nullptr; // language 2
+    QLineEdit* txtAusdruck = nullptr;
+    QLabel* lblNicht = nullptr;      // "Not found"
+    QPushButton* Command1 = nullptr; // Close
 
 private:
     // The searched grid of the mode; nullptr for a mode without one.

@@ -38,16 +38,16 @@ public:
     const QList<Synonym>& synonyms() const { return m_synonyme.items(); }
     bool synonymeOffen() const { return SynonymeOffen; }
 
-    QPushButton* cmdOK;
-    QPushButton* cmdCancel;
-    QPushButton* cmdFont;
-    QPushButton* cmdSynonyme;
-    QWidget* fraSynonyme; // the panel: heading, list and its three buttons
-    QLabel* lblSynonyme;
-    QListWidget* lstSynonyme;
-    QPushButton* cmdAdd;
-    QPushButton* cmdChange;
-    QPushButton* cmdDelete;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdFont = nullptr;
+    QPushButton* cmdSynonyme = nullptr;
+    QWidget* fraSynonyme = nullptr; // the panel: heading, list and its three buttons
+    QLabel* lblSynonyme = nullptr;
+    QListWidget* lstSynonyme = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdChange = nullptr;
+    QPushButton* cmdDelete = nullptr;
 
 public slots:
     // Escape and the close box cancel.

@@ -47,20 +47,20 @@ public:
     QString AlterTyp;
     bool KopfzeileGeklickt = false;
 
-    QLabel* Label1;
-    QGroupBox* Frame1;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QGroupBox* Frame2;
-    QComboBox* Combo1;
-    QGroupBox* Frame3;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
-    QLabel* Label2;
-    QPushButton* Command1; // Create or Change
-    QPushButton* Command2; // Close
-    QPushButton* cmdSuchen;
-    FlexGrid* MSFlexGrid1;
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command1 = nullptr; // Create or Change
+    QPushButton* Command2 = nullptr; // Close
+    QPushButton* cmdSuchen = nullptr;
+    FlexGrid* MSFlexGrid1 = nullptr;
 
 private:
     void Combo1_Change();
@@ -71,7 +71,7 @@ private:
     bool createMode() const;
     qint64 entryId() const;
 
-    QWidget* m_partnerPanel;
+    QWidget* m_partnerPanel = nullptr;
     int m_stdHoehe = 0; // the height with the partner grid, taken at load // the search button and the
                         // partner grid, out of sight in change mode
 };

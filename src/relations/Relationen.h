@@ -50,16 +50,16 @@ public:
     int StdNumRows = 6;
     bool KopfzeileGeklickt = false;
 
-    QGroupBox* Frame1;
-    QLabel* Label1; // "References for:"
-    QLabel* Label2; // the entry's language-1 expression
-    QLabel* Label3; // the entry's language-2 expression
-    QLabel* Label4; // instructions
-    FlexGrid* MSFlexGrid1;
-    QPushButton* Add;
-    QPushButton* Change;
-    QPushButton* Delete;
-    QPushButton* OK;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr; // "References for:"
+    QLabel* Label2 = nullptr; // the entry's language-1 expression
+    QLabel* Label3 = nullptr; // the entry's language-2 expression
+    QLabel* Label4 = nullptr; // instructions
+    FlexGrid* MSFlexGrid1 = nullptr;
+    QPushButton* Add = nullptr;
+    QPushButton* Change = nullptr;
+    QPushButton* Delete = nullptr;
+    QPushButton* OK = nullptr;
 
 private:
     void MarkiereZeile();

@@ -81,10 +81,10 @@ public:
     // The three kinds of multi-valued fields: areas, grammatical and functional attributes.
     enum LinkKind { Bereich = 0, Grammatikalisch = 1, Funktional = 2, Referenzen = 3 };
     struct LinkTable {
-        const char* link;  // link table (IDV = entry, ID = text row)
-        const char* texts; // text table
-        const char* key;   // its key
-        const char* field; // its text
+        const char* link = nullptr;  // link table (IDV = entry, ID = text row)
+        const char* texts = nullptr; // text table
+        const char* key = nullptr;   // its key
+        const char* field = nullptr; // its text
     };
     static const LinkTable& linkTable(int kind); // kind 0..2
     // The greatest length of a text of the kind in a list cell (areas 50, attributes 200).

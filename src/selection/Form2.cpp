@@ -72,8 +72,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) 
 // Tabs of tbsOptions (1..9): German caption, the pair shown on a list tab ("" otherwise) and the
 // panel.
 struct TabInfo {
-    const char* german;
-    const char* pair;
+    const char* german = nullptr;
+    const char* pair = nullptr;
     int panel;
 };
 constexpr TabInfo kTabs[9] = {
@@ -547,9 +547,9 @@ void Form2::connectCriteria() {
     });
 
     const struct {
-        QLineEdit* field;
+        QLineEdit* field = nullptr;
         int range; // 0 entry date, 1 change date
-        const char* mode;
+        const char* mode = nullptr;
         int daySpinner; // index into UpDowns for a month field, else -1
     } dates[] = {
         {txtEingabeVonTag, 0, "von", -1},    {txtEingabeVonJahr, 0, "von", -1},

@@ -91,7 +91,7 @@ private:
     };
     struct Link {
         qint64 entry;
-        const Text* text;
+        const Text* text = nullptr;
     };
     void addLink(qint64 entry, qint64 text) {
         const auto it = m_texts.constFind(text);
@@ -138,7 +138,7 @@ public:
     }
 
 private:
-    Progress* p;
+    Progress* p = nullptr;
     QElapsedTimer clock;
 };
 

@@ -29,9 +29,9 @@ public:
 
 private:
     void step(int delta);
-    QLineEdit* m_buddy;
-    QToolButton* m_up;
-    QToolButton* m_down;
+    QLineEdit* m_buddy = nullptr;
+    QToolButton* m_up = nullptr;
+    QToolButton* m_down = nullptr;
     int m_min = 0;
     int m_max = 10;
 };

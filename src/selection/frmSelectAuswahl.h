@@ -24,10 +24,10 @@ public:
     // The name taken by OK (set when the picker was closed with OK).
     QString chosen;
 
-    QComboBox* Combo1;
-    QPushButton* cmdClose;
-    QLabel* Label1;
-    QLabel* Label2;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
 
 private:
     void Combo1_Change();

@@ -27,10 +27,10 @@ public:
     // Shows the pad from a dialog: a pad already shown is unloaded first, then it runs modal.
     static void zeigeModal();
 
-    QPlainTextEdit* Text2; // help text
-    QLabel* Label2;
-    QLineEdit* Text1;      // the last character chosen
-    QPushButton* Command9; // "Close"
+    QPlainTextEdit* Text2 = nullptr; // help text
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text1 = nullptr;      // the last character chosen
+    QPushButton* Command9 = nullptr; // "Close"
     // The 64 character buttons in grid order, row by row (Command1..Command8, Command10..Command65).
     QList<QPushButton*> characterButtons;
 

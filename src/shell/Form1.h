@@ -107,33 +107,33 @@ public:
     static std::function<void()>& EndProgram();
 
     // ---- Controls.
-    QLabel* Lang1Label;
-    QLabel* Lang2Label;
-    QLabel* DBAnzeige;
-    QLabel* AnzahlLabel;
-    QLabel* Label1;        // "Help: F1"
-    QPushButton* Command1; // Selection
-    QPushButton* Grid;     // List
-    QPushButton* Command2; // Trainer
-    QPushButton* Command4; // Quit
+    QLabel* Lang1Label = nullptr;
+    QLabel* Lang2Label = nullptr;
+    QLabel* DBAnzeige = nullptr;
+    QLabel* AnzahlLabel = nullptr;
+    QLabel* Label1 = nullptr;        // "Help: F1"
+    QPushButton* Command1 = nullptr; // Selection
+    QPushButton* Grid = nullptr;     // List
+    QPushButton* Command2 = nullptr; // Trainer
+    QPushButton* Command4 = nullptr; // Quit
 
-    QMenu* Menu_Datei;
-    QAction* Menu_Datei_Neu;
-    QAction* Datei_Open;
-    QAction* Datei_Beispiel;
-    QAction* Datei_Drucken;
-    QAction* Menu_Datei_Beenden;
-    QMenu* Menu_Ansicht;
-    QAction* Menu_Ansicht_Auswahl;
-    QAction* Menu_Auswahl_Liste;
-    QAction* Menu_Ansicht_Vokabeltrainer;
-    QAction* Sonderzeichen;
-    QAction* Optionen;
-    QMenu* mnuHelp;
-    QAction* mnuHelpInhalt;
-    QAction* mnuHelpSuchen;
-    QAction* mnuHelpInfo;
-    QAction* mnWeb;
+    QMenu* Menu_Datei = nullptr;
+    QAction* Menu_Datei_Neu = nullptr;
+    QAction* Datei_Open = nullptr;
+    QAction* Datei_Beispiel = nullptr;
+    QAction* Datei_Drucken = nullptr;
+    QAction* Menu_Datei_Beenden = nullptr;
+    QMenu* Menu_Ansicht = nullptr;
+    QAction* Menu_Ansicht_Auswahl = nullptr;
+    QAction* Menu_Auswahl_Liste = nullptr;
+    QAction* Menu_Ansicht_Vokabeltrainer = nullptr;
+    QAction* Sonderzeichen = nullptr;
+    QAction* Optionen = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpInhalt = nullptr;
+    QAction* mnuHelpSuchen = nullptr;
+    QAction* mnuHelpInfo = nullptr;
+    QAction* mnWeb = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

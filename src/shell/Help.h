@@ -76,11 +76,11 @@ public:
     QString currentPage() const;
     const HelpIndex& index() const { return m_index; }
 
-    QTabWidget* tabs;
-    QListWidget* lstContents;
-    QLineEdit* txtSearch;
-    QListWidget* lstKeywords;
-    QTextBrowser* browser;
+    QTabWidget* tabs = nullptr;
+    QListWidget* lstContents = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QListWidget* lstKeywords = nullptr;
+    QTextBrowser* browser = nullptr;
 
 private:
     void fillKeywords(const QString& prefix);

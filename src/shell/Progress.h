@@ -14,8 +14,8 @@ class Progress : public QWidget {
 public:
     Progress();
 
-    QLineEdit* txtStatus;
-    QProgressBar* ProgressBar1; // range 0..100 until a user sets it
+    QLineEdit* txtStatus = nullptr;
+    QProgressBar* ProgressBar1 = nullptr; // range 0..100 until a user sets it
 
     // Redraws the window at once, while the operation keeps the event loop waiting.
     void refresh();

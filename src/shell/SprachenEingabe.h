@@ -33,15 +33,15 @@ public:
     void OK_Click();
     void cmdCancel_Click();
 
-    QLabel* Label1;
-    QLabel* Label4; // "Help: F1"
-    QGroupBox* Frame1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLineEdit* Sprache1;
-    QLineEdit* Sprache2;
-    QPushButton* OK;
-    QPushButton* cmdCancel;
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr; // "Help: F1"
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Sprache1 = nullptr;
+    QLineEdit* Sprache2 = nullptr;
+    QPushButton* OK = nullptr;
+    QPushButton* cmdCancel = nullptr;
 
 public slots:
     // Escape does nothing in this dialog.

@@ -12,10 +12,10 @@ public:
     explicit frmInfo(QWidget* owner = nullptr);
     void Form_Load();
 
-    QLabel* lblTitle;
-    QLabel* Label5; // "V" and the version
-    QLabel* Image1; // banner
-    QPushButton* cmdOK;
+    QLabel* lblTitle = nullptr;
+    QLabel* Label5 = nullptr; // "V" and the version
+    QLabel* Image1 = nullptr; // banner
+    QPushButton* cmdOK = nullptr;
 };
 
 // The About command: shows the box modal with the main window as owner; each display is a new box.

@@ -19,15 +19,15 @@ public:
     void Form_Load();
     void SetUserInterfaceProperties();
 
-    QFrame* Frame1;
-    QFrame* Frame2;
-    QLabel* Image1;
-    QLabel* Label2;      // product line
-    QLabel* lblPlatform; // platform line
-    QFrame* frmStatus;
-    QProgressBar* ProgressBar1;
-    QLabel* labStatus;
-    QTimer* Timer1;
+    QFrame* Frame1 = nullptr;
+    QFrame* Frame2 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label2 = nullptr;      // product line
+    QLabel* lblPlatform = nullptr; // platform line
+    QFrame* frmStatus = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* labStatus = nullptr;
+    QTimer* Timer1 = nullptr;
 
     // Shows the main window (which runs its load); tests may put a stand-in here.
     std::function<void()> ShowMainWindow;

@@ -28,12 +28,12 @@ public:
     void Form_Activate();
 
     QString Wert;
-    QLabel* Label1;
-    QLabel* Label3;
-    QLineEdit* Text1;
-    QPushButton* OK;
-    QPushButton* Command1;
-    QToolButton* Toolbar1; // its one toggle: compare with the main part only
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* OK = nullptr;
+    QPushButton* Command1 = nullptr;
+    QToolButton* Toolbar1 = nullptr; // its one toggle: compare with the main part only
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -52,9 +52,9 @@ public:
     QString ask();
 
     QString Reply;
-    QLabel* Label1;
-    QPushButton* JaButton;
-    QPushButton* NeinButton;
+    QLabel* Label1 = nullptr;
+    QPushButton* JaButton = nullptr;
+    QPushButton* NeinButton = nullptr;
 };
 
 // The error confirmation of write mode: shows the typed and the stored expression. Wert is "Nein"
@@ -68,11 +68,14 @@ public:
     QString ask(const QString& typed, const QString& stored);
 
     QString Wert;
-    QLabel *Label1, *Label2, *Label3, *Label4;
-    QLineEdit* Typed;
-    QLineEdit* Stored;
-    QPushButton* Ja;
-    QPushButton* Nein;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Typed = nullptr;
+    QLineEdit* Stored = nullptr;
+    QPushButton* Ja = nullptr;
+    QPushButton* Nein = nullptr;
 };
 
 namespace Forms {

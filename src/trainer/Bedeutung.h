@@ -23,10 +23,10 @@ public:
     void fill(const QVector<WordSearchHit>& hits, const QString& answerHeading, const QString& askedHeading,
               const QString& typed);
 
-    QLabel* Label1;
-    QLineEdit* Text1;
-    FlexGrid* MSFlexGrid1;
-    QPushButton* OK;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    FlexGrid* MSFlexGrid1 = nullptr;
+    QPushButton* OK = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

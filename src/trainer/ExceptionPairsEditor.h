@@ -34,14 +34,14 @@ public:
     // The number of pairs shown (the hidden empty row is none).
     int pairCount() const;
 
-    QGroupBox* fraSample3;
-    QLabel* Erklaerung_Zeichen;
-    FlexGrid* MSFlexGrid1;
-    QLineEdit* Text1;
-    QLabel* Label1;
-    QLineEdit* Text2;
-    QPushButton* Add;
-    QPushButton* Remove;
+    QGroupBox* fraSample3 = nullptr;
+    QLabel* Erklaerung_Zeichen = nullptr;
+    FlexGrid* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QPushButton* Add = nullptr;
+    QPushButton* Remove = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

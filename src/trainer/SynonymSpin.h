@@ -10,8 +10,8 @@ class SynonymSpin : public QWidget {
     Q_OBJECT
 public:
     explicit SynonymSpin(QWidget* parent = nullptr);
-    QToolButton* up;
-    QToolButton* down;
+    QToolButton* up = nullptr;
+    QToolButton* down = nullptr;
 
 signals:
     void clicked(bool up);

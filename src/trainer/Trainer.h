@@ -154,52 +154,56 @@ public:
     void UpDown2_Click(bool up);
 
     // ---- Controls.
-    FlexGrid* VokabelnGrid;
-    QLineEdit* NichtWort;
-    QLineEdit* Richtig;
-    QPushButton* Suche;
-    QWidget* Toolbar1;
+    FlexGrid* VokabelnGrid = nullptr;
+    QLineEdit* NichtWort = nullptr;
+    QLineEdit* Richtig = nullptr;
+    QPushButton* Suche = nullptr;
+    QWidget* Toolbar1 = nullptr;
     std::array<QWidget*, 13> TbItems{};     // 1..12; 4 and 7 are separators
     std::array<QToolButton*, 13> Buttons{}; // 1..12; nullptr for the separators
-    QPushButton* back;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* ToEnd;
-    QPushButton* Command3;
-    QPushButton* Command6; // Restart
-    QPushButton* Command4; // Close
-    QProgressBar* ProgressBar1;
+    QPushButton* back = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* ToEnd = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command6 = nullptr; // Restart
+    QPushButton* Command4 = nullptr; // Close
+    QProgressBar* ProgressBar1 = nullptr;
     std::array<QLabel*, 5> StatusPanels{}; // 1..4
-    SynonymSpin* UpDown1;
-    SynonymSpin* UpDown2;
-    QFrame* Frame1;
-    QTabBar* TabStrip1;
-    QStackedWidget* detailStack;
-    QWidget* picAttribute;
-    QWidget* picDetails;
-    QWidget* picReferenzen;
-    QLineEdit* tWortart;
-    QListWidget* lbGrammatikalisch;
-    QListWidget* lbFunktional;
-    QLineEdit* tQuelle;
-    QListWidget* lbBereiche;
-    QLineEdit* tBsp;
-    QLineEdit* tZusatzinfo;
-    QLineEdit* tEingabedatum;
-    QLineEdit* tAenderungsdatum;
-    QLineEdit* tScore;
+    SynonymSpin* UpDown1 = nullptr;
+    SynonymSpin* UpDown2 = nullptr;
+    QFrame* Frame1 = nullptr;
+    QTabBar* TabStrip1 = nullptr;
+    QStackedWidget* detailStack = nullptr;
+    QWidget* picAttribute = nullptr;
+    QWidget* picDetails = nullptr;
+    QWidget* picReferenzen = nullptr;
+    QLineEdit* tWortart = nullptr;
+    QListWidget* lbGrammatikalisch = nullptr;
+    QListWidget* lbFunktional = nullptr;
+    QLineEdit* tQuelle = nullptr;
+    QListWidget* lbBereiche = nullptr;
+    QLineEdit* tBsp = nullptr;
+    QLineEdit* tZusatzinfo = nullptr;
+    QLineEdit* tEingabedatum = nullptr;
+    QLineEdit* tAenderungsdatum = nullptr;
+    QLineEdit* tScore = nullptr;
     QLabel *Label1, *Label12, *Label13, *Label14, *Label3, *Label11, *Label5, *Label6, *Label8, *Label9,
         *Label10;
-    QComboBox* ReferenzenCombo;
-    QPushButton* cmdRefBack;
-    QPushButton* cmdRefForward;
-    QStackedWidget* relationStack;
-    FlexGrid* MSFlexGrid1; // the relation grid
-    QFrame* frNoReferences;
-    QLabel* labNoReferences;
+    QComboBox* ReferenzenCombo = nullptr;
+    QPushButton* cmdRefBack = nullptr;
+    QPushButton* cmdRefForward = nullptr;
+    QStackedWidget* relationStack = nullptr;
+    FlexGrid* MSFlexGrid1 = nullptr; // the relation grid
+    QFrame* frNoReferences = nullptr;
+    QLabel* labNoReferences = nullptr;
 
     // Menus.
-    QMenu *menDatei, *menEinstellungen, *menNavigieren, *menAnsicht, *menExtras;
+    QMenu* menDatei = nullptr;
+    QMenu* menEinstellungen = nullptr;
+    QMenu* menNavigieren = nullptr;
+    QMenu* menAnsicht = nullptr;
+    QMenu* menExtras = nullptr;
     QAction *menNeustart, *menClose, *menMain, *menTestoptionen, *menEinsWeiter, *menEinsZurueck, *menStep,
         *menAnfangSequenz, *menEndeSequenz, *menAttribute, *menDetails, *menReferenzen, *menDetailsjanein,
         *menSucheZuletzt;

@@ -56,51 +56,51 @@ public:
     // Selects tab n (0-based): shows and enables its panel, hides and disables the others.
     void selectTab(int n);
 
-    QTabBar* tbsOptions;
-    QStackedWidget* picStack;
+    QTabBar* tbsOptions = nullptr;
+    QStackedWidget* picStack = nullptr;
     QList<QWidget*> picOptions; // the panels of the four tabs
-    QPushButton* cmdOK;
-    QPushButton* cmdCancel;
-    QPushButton* cmdApply;
-    QLabel* Label3; // "Help: F1"
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdApply = nullptr;
+    QLabel* Label3 = nullptr; // "Help: F1"
 
     // Tab 1, order and language.
-    QGroupBox* fraSample1;
-    QRadioButton* Reihenfolge_sequentiell;
-    QRadioButton* Reihenfolge_shuffle;
-    QRadioButton* Reihenfolge_random;
-    QGroupBox* Frame1;
-    QRadioButton* Sprache_spanisch; // language 1 is asked first
-    QRadioButton* Sprache_deutsch;
-    QLabel* Erklaerung_Reihenfolge; // explanation of the option under the mouse
+    QGroupBox* fraSample1 = nullptr;
+    QRadioButton* Reihenfolge_sequentiell = nullptr;
+    QRadioButton* Reihenfolge_shuffle = nullptr;
+    QRadioButton* Reihenfolge_random = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* Sprache_spanisch = nullptr; // language 1 is asked first
+    QRadioButton* Sprache_deutsch = nullptr;
+    QLabel* Erklaerung_Reihenfolge = nullptr; // explanation of the option under the mouse
 
     // Tab 2, test options.
-    QGroupBox* fraSample2;
-    QCheckBox* Selbsttest;
-    QCheckBox* Schleife;
-    QCheckBox* Schreiben;
-    QCheckBox* FehlerBestaetigen;
-    QCheckBox* MainOnly;
-    QLabel* KommentarLabel; // explanation of the option under the mouse
+    QGroupBox* fraSample2 = nullptr;
+    QCheckBox* Selbsttest = nullptr;
+    QCheckBox* Schleife = nullptr;
+    QCheckBox* Schreiben = nullptr;
+    QCheckBox* FehlerBestaetigen = nullptr;
+    QCheckBox* MainOnly = nullptr;
+    QLabel* KommentarLabel = nullptr; // explanation of the option under the mouse
 
     // Tab 3, the character-exception pairs.
-    ExceptionPairsEditor* exceptionPairs;
+    ExceptionPairsEditor* exceptionPairs = nullptr;
     void PrepareExceptionsOptions();
     void SetExceptions();
 
     // Tab 4, the list columns.
-    QGroupBox* Frame2;
-    QLabel* Label4;
-    QCheckBox* chkWortart;
-    QCheckBox* chkGrammatikalischeAttribute;
-    QCheckBox* chkFunktionaleAttribute;
-    QCheckBox* chkBereich;
-    QCheckBox* chkBeispielsatz;
-    QCheckBox* chkZusatzinfo;
-    QCheckBox* chkQuelle;
-    QCheckBox* chkEingabedatum;
-    QCheckBox* chkAenderungsdatum;
-    QCheckBox* chkScore;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QCheckBox* chkWortart = nullptr;
+    QCheckBox* chkGrammatikalischeAttribute = nullptr;
+    QCheckBox* chkFunktionaleAttribute = nullptr;
+    QCheckBox* chkBereich = nullptr;
+    QCheckBox* chkBeispielsatz = nullptr;
+    QCheckBox* chkZusatzinfo = nullptr;
+    QCheckBox* chkQuelle = nullptr;
+    QCheckBox* chkEingabedatum = nullptr;
+    QCheckBox* chkAenderungsdatum = nullptr;
+    QCheckBox* chkScore = nullptr;
 
     // The ten boxes in the order of kOptionalColumns; a box's value is 0 cleared, 1 ticked,
     // 2 greyed.

@@ -27,8 +27,8 @@ KindInfo kindInfo(const QString& kind) {
 }
 
 struct KindRecordsets {
-    Recordset* texts;
-    Recordset* links;
+    Recordset* texts = nullptr;
+    Recordset* links = nullptr;
 };
 
 KindRecordsets recordsetsOf(CDBHandler& h, const QString& kind) {

@@ -17,15 +17,15 @@ namespace {
 enum Kind { Counter, Long, Short, Text };
 
 struct Col {
-    const char* name;
+    const char* name = nullptr;
     Kind kind;
-    int size;          // characters of a text field
-    bool emptyAllowed; // text fields only
-    const char* def;   // default as SQLite reports it, nullptr for none
+    int size;                  // characters of a text field
+    bool emptyAllowed;         // text fields only
+    const char* def = nullptr; // default as SQLite reports it, nullptr for none
 };
 
 struct Table {
-    const char* name;
+    const char* name = nullptr;
     QList<Col> cols;
 };
 

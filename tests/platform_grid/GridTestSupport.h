@@ -16,8 +16,8 @@
 // A shown, active window with a grid and a line edit (somewhere else for the focus to be).
 struct GridWindow {
     QWidget window;
-    FlexGrid* grid;
-    QLineEdit* edit;
+    FlexGrid* grid = nullptr;
+    QLineEdit* edit = nullptr;
 
     // rows data rows and cols columns; cell (r, c) holds "r,c", the header "Hc".
     GridWindow(int rows = 6, int cols = 5) {

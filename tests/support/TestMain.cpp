@@ -9,7 +9,7 @@
 
 namespace {
 struct Entry {
-    const char* name;
+    const char* name = nullptr;
     lxbtest::Factory factory;
 };
 std::vector<Entry>& registry() {

@@ -38,7 +38,7 @@ public:
     private:
         friend class Database;
         explicit Row(sqlite3_stmt* s) : stmt(s) {}
-        sqlite3_stmt* stmt;
+        sqlite3_stmt* stmt = nullptr;
     };
 
     // Opens an existing file (path made absolute); never creates one. Probes the file at once:
@@ -171,7 +171,7 @@ public:
     bool isOutermost() const { return level == 1; }
 
 private:
-    Database* db;
+    Database* db = nullptr;
     int level = 0;
     bool active = false;
 };

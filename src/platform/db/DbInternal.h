@@ -80,7 +80,7 @@ struct Database::Impl {
 struct StatementLease {
     Database::Impl& d;
     bool owned = false;
-    sqlite3_stmt* st;
+    sqlite3_stmt* st = nullptr;
     StatementLease(Database::Impl& impl, const QString& sql) : d(impl), st(impl.cached(sql, owned)) {}
     ~StatementLease() { d.release(st, owned); }
     StatementLease(const StatementLease&) = delete;

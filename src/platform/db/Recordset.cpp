@@ -428,7 +428,7 @@ openQueryImpl(Database::Impl* d, const QString& sql, const QVariantList& values,
     auto r = newImpl(d);
     sqlite3_stmt* st = d->prepare(sql);
     struct Fin {
-        sqlite3_stmt* st;
+        sqlite3_stmt* st = nullptr;
         ~Fin() { sqlite3_finalize(st); }
     } fin{st};
     if (sqlite3_bind_parameter_count(st) != values.size())

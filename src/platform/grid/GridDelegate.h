@@ -15,7 +15,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override;
 
 private:
-    FlexGrid* m_grid;
+    FlexGrid* m_grid = nullptr;
 };
 
 // The fixed column of a FlexGrid: a vertical header that shows a cell's picture centred (the row
@@ -28,5 +28,5 @@ protected:
     void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override;
 
 private:
-    FlexGrid* m_grid;
+    FlexGrid* m_grid = nullptr;
 };
