@@ -1,10 +1,13 @@
 #include "Settings.h"
 
+#include "IniLines.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -13,15 +16,8 @@ QString groupPath(const QString& section) {
     return QString(section).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-QSettings openStore(const QString& appName) {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, appName, appName);
-}
-
-QString text(const QVariant& v) {
-    // A hand-edited line "a, b" without quotes reads back as a list; keep its text.
-    if (v.typeId() == QMetaType::QStringList)
-        return v.toStringList().join(QLatin1String(", "));
-    return v.toString();
+QString joinKey(const QString& group, const QString& key) {
+    return group.isEmpty() ? key : group + QLatin1Char('/') + key;
 }
 
 bool isAsciiDigit(QChar c) {
@@ -68,26 +64,19 @@ bool keyLess(const QString& a, const QString& b) {
 
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue) {
-    QSettings s = openStore(appName);
-    s.beginGroup(groupPath(section));
-    QVariant v = s.value(key);
-    return v.isValid() ? text(v) : defaultValue;
+    return SettingsBatch(appName).get(section, key, defaultValue);
 }
 
 void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value) {
-    QSettings s = openStore(appName);
-    s.beginGroup(groupPath(section));
-    s.setValue(key, value);
+    SettingsBatch b(appName);
+    b.save(section, key, value);
+    b.commit();
 }
 
 void DeleteSetting(const QString& appName, const QString& section, const QString& key) {
-    QSettings s = openStore(appName);
-    if (key.isEmpty()) {
-        s.remove(groupPath(section));
-        return;
-    }
-    s.beginGroup(groupPath(section));
-    s.remove(key);
+    SettingsBatch b(appName);
+    b.remove(section, key);
+    b.commit();
 }
 
 QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QString& section) {
@@ -118,7 +107,11 @@ QString settingsName(const QString& raw) {
 }
 
 SettingsBatch::SettingsBatch(const QString& appName)
-    : m_s(QSettings::IniFormat, QSettings::UserScope, appName, appName) {}
+    : m_s(QSettings::IniFormat, QSettings::UserScope, appName, appName) {
+    // The store is the application's own file, not merged with files of an organisation or of the
+    // system.
+    m_s.setFallbacksEnabled(false);
+}
 
 bool SettingsBatch::isWritable() const {
     // The file is replaced through a temporary file beside it, so its folder must be writable too.
@@ -130,50 +123,151 @@ QString SettingsBatch::fileName() const {
     return QDir::toNativeSeparators(m_s.fileName());
 }
 
+QString SettingsBatch::textOf(const QString& fullKey, const QVariant& v) const {
+    if (v.typeId() == QMetaType::QString)
+        return v.toString();
+    if (!m_lines)
+        m_lines = readIniLines(m_s.fileName());
+    if (const auto it = m_lines->constFind(fullKey); it != m_lines->cend())
+        return *it;
+    // Not in the file as read now (changed by another program meanwhile): the items as QSettings
+    // read them.
+    if (v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList) {
+        QStringList items;
+        for (const QVariant& item : v.toList())
+            items << item.toString();
+        return items.join(QLatin1String(", "));
+    }
+    return v.toString();
+}
+
 QString SettingsBatch::get(const QString& section, const QString& key, const QString& defaultValue) const {
-    m_s.beginGroup(groupPath(section));
-    const QVariant v = m_s.value(key);
-    m_s.endGroup();
-    return v.isValid() ? text(v) : defaultValue;
+    const QString full = joinKey(groupPath(section), key);
+    // A line that QSettings reads as no value ("@Invalid()") is still there.
+    return m_s.contains(full) ? textOf(full, m_s.value(full)) : defaultValue;
 }
 
 bool SettingsBatch::contains(const QString& section, const QString& key) const {
-    m_s.beginGroup(groupPath(section));
-    const bool found = m_s.contains(key);
-    m_s.endGroup();
-    return found;
+    return m_s.contains(joinKey(groupPath(section), key));
 }
 
 QList<QPair<QString, QString>> SettingsBatch::all(const QString& section) const {
-    m_s.beginGroup(groupPath(section));
+    const QString group = groupPath(section);
+    m_s.beginGroup(group);
     QStringList keys = m_s.childKeys();
+    m_s.endGroup();
     std::stable_sort(keys.begin(), keys.end(), keyLess);
     QList<QPair<QString, QString>> out;
     out.reserve(keys.size());
-    for (const QString& k : keys)
-        out.append({k, text(m_s.value(k))});
-    m_s.endGroup();
+    for (const QString& k : keys) {
+        const QString full = joinKey(group, k);
+        out.append({k, textOf(full, m_s.value(full))});
+    }
     return out;
 }
 
+void SettingsBatch::remember(const QString& fullKey) {
+    if (m_before.contains(fullKey))
+        return;
+    m_before.insert(fullKey,
+                    m_s.contains(fullKey) ? std::optional<QVariant>(m_s.value(fullKey)) : std::nullopt);
+}
+
 void SettingsBatch::save(const QString& section, const QString& key, const QString& value) {
-    m_s.beginGroup(groupPath(section));
-    m_s.setValue(key, value);
+    const QString full = joinKey(groupPath(section), key);
+    remember(full);
+    m_s.setValue(full, value);
+}
+
+// QSettings::remove takes a key together with the keys nested below a group of its name; those are
+// put back.
+void SettingsBatch::eraseKey(const QString& fullKey) {
+    if (!m_s.contains(fullKey))
+        return;
+    m_s.beginGroup(fullKey);
+    const QStringList below = m_s.allKeys();
+    QVariantList values;
+    values.reserve(below.size());
+    for (const QString& k : below)
+        values << m_s.value(k);
     m_s.endGroup();
+    m_s.remove(fullKey);
+    m_s.beginGroup(fullKey);
+    for (qsizetype i = 0; i < below.size(); ++i)
+        m_s.setValue(below[i], values[i]);
+    m_s.endGroup();
+}
+
+// QSettings::remove takes a group together with a key of its name beside it; that key is put back.
+void SettingsBatch::eraseGroup(const QString& group) {
+    m_s.beginGroup(group);
+    const QStringList below = m_s.allKeys();
+    m_s.endGroup();
+    if (below.isEmpty())
+        return;
+    for (const QString& k : below)
+        remember(joinKey(group, k));
+    if (group.isEmpty()) {
+        m_s.remove(QString());
+        return;
+    }
+    const bool keyBeside = m_s.contains(group);
+    const QVariant kept = keyBeside ? m_s.value(group) : QVariant();
+    m_s.remove(group);
+    if (keyBeside)
+        m_s.setValue(group, kept);
 }
 
 void SettingsBatch::remove(const QString& section, const QString& key) {
     if (key.isEmpty()) {
-        m_s.remove(groupPath(section));
+        eraseGroup(groupPath(section));
         return;
     }
-    m_s.beginGroup(groupPath(section));
-    m_s.remove(key);
-    m_s.endGroup();
+    const QString full = joinKey(groupPath(section), key);
+    remember(full);
+    eraseKey(full);
+}
+
+void SettingsBatch::rollback() {
+    const auto before = std::exchange(m_before, {});
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.value())
+            m_s.setValue(it.key(), *it.value());
+        else
+            eraseKey(it.key());
+    }
+    // What is left to write now equals the file; a write that succeeds (now or at a later change)
+    // writes nothing of the failed change.
+    m_s.sync();
 }
 
 bool SettingsBatch::commit() {
+    if (m_before.isEmpty())
+        return true;
+    // A write rewrites every line from what QSettings read; a line it took for a list or a typed
+    // value is written as the text it holds, so that the write keeps it.
+    for (const QString& k : m_s.allKeys()) {
+        const QVariant v = m_s.value(k);
+        if (v.typeId() != QMetaType::QString) {
+            const QString text = textOf(k, v);
+            remember(k);
+            m_s.setValue(k, text);
+        }
+    }
+    // QSettings reports only the first error it meets, and a format error met while reading a
+    // hand-edited file would hide a failed write; so the write goes through an object of its own,
+    // which shares the file's changes and meets no format error (every section is parsed by now).
+    bool ok = false;
+    {
+        QSettings writer(m_s.fileName(), QSettings::IniFormat);
+        writer.sync();
+        ok = writer.status() != QSettings::AccessError;
+    }
+    if (!ok) {
+        rollback();
+        return false;
+    }
+    m_before.clear();
     m_s.sync();
-    // A format error met while reading a hand-edited file is no failure of the write.
-    return m_s.status() != QSettings::AccessError;
+    return true;
 }

@@ -1,19 +1,26 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 // The per-user settings store: values by application name, section and key, kept in an INI file of
 // the user's configuration folder. A section path such as "Queries\F\N" nests groups at each "\";
 // pass names typed by the user or taken from file names through settingsName() first so that a
-// "/" or "\" in them cannot nest or collide.
+// "/" or "\" in them cannot nest or collide. A key and a section of the same name are two things,
+// as in the old store: each is deleted without the other. Every value reads back as the text its
+// line holds, also a line edited by hand that QSettings would take for a list or a typed value.
+// A change whose write fails is forgotten: it is neither seen nor written later.
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue = QString());
 void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value);
-// Deletes one key, or the whole section (with its nested sections) when key is empty; an empty
-// section and key delete everything of the application.
+// Deletes one key (not a section of the same name below), or the whole section with its nested
+// sections (not a key of the same name beside it) when key is empty; an empty section and key
+// delete everything of the application.
 void DeleteSetting(const QString& appName, const QString& section, const QString& key = QString());
 // The keys and values directly in a section, in key order with numbers by value ("I2" before
 // "I10"); empty when there are none.
@@ -42,12 +49,25 @@ public:
     // The keys and values directly in a section, ordered as GetAllSettings orders them.
     QList<QPair<QString, QString>> all(const QString& section) const;
     void save(const QString& section, const QString& key, const QString& value);
-    // Deletes one key, or the whole section with its nested sections when key is empty.
+    // Deletes one key, or the whole section with its nested sections when key is empty, as
+    // DeleteSetting does.
     void remove(const QString& section, const QString& key = QString());
 
-    // Writes the changes to the file; false when that failed (for example a full disk).
+    // Writes the changes to the file; false when that failed (for example a full disk). A failed
+    // write takes the changes back, so that neither this process nor a later write sees them.
     bool commit();
 
 private:
+    QString textOf(const QString& fullKey, const QVariant& v) const;
+    // Notes what a key holds before the batch first changes it.
+    void remember(const QString& fullKey);
+    void eraseKey(const QString& fullKey);
+    void eraseGroup(const QString& group);
+    void rollback();
+
     mutable QSettings m_s;
+    // The texts of the file's lines by full key, read when a value is not a plain text.
+    mutable std::optional<QHash<QString, QString>> m_lines;
+    // The keys changed so far and what they held before (nothing: the key was missing).
+    QHash<QString, std::optional<QVariant>> m_before;
 };

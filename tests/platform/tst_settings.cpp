@@ -1,3 +1,4 @@
+#include "SettingsFiles.h"
 #include "TestMain.h"
 #include "platform/Settings.h"
 
@@ -30,6 +31,17 @@ QString reopened() {
     if (!QFile::copy(storeFile(App), target))
         return QString();
     return copy;
+}
+
+// Makes the store's file hold exactly text, as a hand edit leaves it.
+bool writeStore(const QByteArray& text) {
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("edited.ini")));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(text);
+    f.close();
+    return lxbtest::installSettingsFile(App, f.fileName());
 }
 
 } // namespace
@@ -228,19 +240,113 @@ private slots:
                  QStringLiteral("none"));
     }
 
-    // A line edited by hand without quotes reads as a list in QSettings; its text is kept.
-    void handEditedListValue() {
-        const QString file = storeFile(QStringLiteral("LXBEDIT"));
-        QDir().mkpath(QFileInfo(file).path());
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[Parameters]\nRecentDB=a, b\n");
-        f.close();
-        QCOMPARE(
-            GetSetting(QStringLiteral("LXBEDIT"), QStringLiteral("Parameters"), QStringLiteral("RecentDB")),
-            QStringLiteral("a, b"));
-        QCOMPARE(GetAllSettings(QStringLiteral("LXBEDIT"), QStringLiteral("Parameters")),
-                 Pairs({{"RecentDB", "a, b"}}));
+    // A key and a section of the same name are two things: deleting the key keeps the section below
+    // it, deleting the section keeps the key (an index key "I1" beside a lesson named "I1").
+    void keyAndSectionOfOneName_data() {
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<bool>("deleteKey");
+        QTest::newRow("key") << false << true;
+        QTest::newRow("key in a batch") << true << true;
+        QTest::newRow("section") << false << false;
+        QTest::newRow("section in a batch") << true << false;
+    }
+    void keyAndSectionOfOneName() {
+        QFETCH(bool, batch);
+        QFETCH(bool, deleteKey);
+        const QString file = QStringLiteral("Queries\\F.lxb");
+        const QString lesson = file + QStringLiteral("\\I1\\Msc");
+        SaveSetting(App, file, QStringLiteral("I1"), QStringLiteral("B1"));
+        SaveSetting(App, lesson, QStringLiteral("Zusatz"), QStringLiteral("of lesson I1"));
+        const QString section = deleteKey ? file : file + QStringLiteral("\\I1");
+        const QString key = deleteKey ? QStringLiteral("I1") : QString();
+        if (batch) {
+            SettingsBatch b(App);
+            b.remove(section, key);
+            QCOMPARE(b.all(file), deleteKey ? Pairs() : Pairs({{"I1", "B1"}}));
+            QVERIFY(b.commit());
+        } else {
+            DeleteSetting(App, section, key);
+        }
+        const QString disk = lxbtest::diskCopy(App);
+        for (const QString& app : {App, disk}) {
+            QCOMPARE(GetAllSettings(app, file), deleteKey ? Pairs() : Pairs({{"I1", "B1"}}));
+            QCOMPARE(GetSetting(app, lesson, QStringLiteral("Zusatz"), QStringLiteral("gone")),
+                     deleteKey ? QStringLiteral("of lesson I1") : QStringLiteral("gone"));
+        }
+    }
+
+    // A write that fails (a full disk) changes nothing: the store reads as before, and the next
+    // write that succeeds does not carry the failed change into the file. A format error met while
+    // reading the file does not hide the failure.
+    void failedWriteIsForgotten_data() {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QByteArray>("extra");
+        QTest::newRow("save") << "save" << QByteArray();
+        QTest::newRow("delete key") << "delete key" << QByteArray();
+        QTest::newRow("delete section") << "delete section" << QByteArray();
+        QTest::newRow("save, file with a format error") << "save" << QByteArray("a line without a value\n");
+        QTest::newRow("delete, file with a format error")
+            << "delete section" << QByteArray("a line without a value\n");
+    }
+    void failedWriteIsForgotten() {
+        QFETCH(QString, op);
+        QFETCH(QByteArray, extra);
+        QVERIFY(writeStore("[Queries]\nF\\I1=B1\nF\\B1\\Msc\\Zusatz=z\n" + extra));
+        const QString file = QStringLiteral("Queries\\F");
+        const QString msc = QStringLiteral("Queries\\F\\B1\\Msc");
+        {
+            lxbtest::FailingSettingsWrites failing(App);
+            QVERIFY(failing.isActive());
+            SettingsBatch b(App);
+            QVERIFY(b.isWritable());
+            QCOMPARE(b.all(file), Pairs({{"I1", "B1"}})); // read first, as a command does
+            if (op == QLatin1String("save"))
+                b.save(file, QStringLiteral("I2"), QStringLiteral("new"));
+            else if (op == QLatin1String("delete key"))
+                b.remove(file, QStringLiteral("I1"));
+            else
+                b.remove(QStringLiteral("Queries\\F\\B1"));
+            QVERIFY(!b.commit());
+            QCOMPARE(b.all(file), Pairs({{"I1", "B1"}}));
+        }
+        QCOMPARE(GetAllSettings(App, file), Pairs({{"I1", "B1"}}));
+        QCOMPARE(GetSetting(App, msc, QStringLiteral("Zusatz")), QStringLiteral("z"));
+        SaveSetting(App, QStringLiteral("Parameters"), QStringLiteral("RecentDB"), QStringLiteral("db"));
+        const QString disk = lxbtest::diskCopy(App);
+        QCOMPARE(GetAllSettings(disk, file), Pairs({{"I1", "B1"}}));
+        QCOMPARE(GetSetting(disk, msc, QStringLiteral("Zusatz")), QStringLiteral("z"));
+        QCOMPARE(GetSetting(disk, QStringLiteral("Parameters"), QStringLiteral("RecentDB")),
+                 QStringLiteral("db"));
+    }
+
+    // Lines edited by hand without quotes: QSettings reads a comma as a list separator and "@" as
+    // the mark of a typed value; every value still reads back as the text the line holds, and keeps
+    // it when the file is next written.
+    void handEditedValues_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("comma and blank") << QByteArray("a, b") << QStringLiteral("a, b");
+        QTest::newRow("comma") << QByteArray("x,y") << QStringLiteral("x,y");
+        QTest::newRow("blanks around comma") << QByteArray("x ,  y") << QStringLiteral("x ,  y");
+        QTest::newRow("trailing comma") << QByteArray("x,") << QStringLiteral("x,");
+        QTest::newRow("item with @") << QByteArray("a, @b") << QStringLiteral("a, @b");
+        QTest::newRow("NUL and comma") << QByteArray("a\\0b,c") << QString::fromUtf16(u"a\0b,c", 5);
+        QTest::newRow("escapes and comma") << QByteArray("tab\\there,\\x41") << QStringLiteral("tab\there,A");
+        QTest::newRow("quoted items") << QByteArray("\"a\", \"b\"") << QStringLiteral("a, b");
+        QTest::newRow("invalid mark") << QByteArray("@Invalid()") << QStringLiteral("@Invalid()");
+        QTest::newRow("rectangle mark") << QByteArray("@Rect(1 2 3 4)") << QStringLiteral("@Rect(1 2 3 4)");
+        QTest::newRow("accents and comma") << QByteArray("äß,¿") << QStringLiteral("äß,¿");
+    }
+    void handEditedValues() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, text);
+        QVERIFY(writeStore("[Parameters]\nRecentDB=" + line + "\nOther=o\n"));
+        const QString p = QStringLiteral("Parameters");
+        QCOMPARE(GetSetting(App, p, QStringLiteral("RecentDB"), QStringLiteral("missing")), text);
+        QCOMPARE(GetAllSettings(App, p), Pairs({{"Other", "o"}, {"RecentDB", text}}));
+        SaveSetting(App, p, QStringLiteral("Other"), QStringLiteral("p"));
+        const QString disk = lxbtest::diskCopy(App);
+        QCOMPARE(GetSetting(disk, p, QStringLiteral("RecentDB"), QStringLiteral("missing")), text);
     }
 };
 LXB_REGISTER_TEST(TestSettings);
