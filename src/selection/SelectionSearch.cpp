@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -252,6 +253,65 @@ bool AllSelected(int leftCount, int rightCount) {
     return !(leftCount > 0 && rightCount > 0 && leftCount + rightCount > 1);
 }
 
+QString mapPattern(const QString& pattern, const std::function<QString(const QString&)>& map) {
+    const qsizetype n = pattern.size();
+    // One character (code point) from i.
+    auto at = [&](qsizetype i) {
+        const bool pair = pattern[i].isHighSurrogate() && i + 1 < n && pattern[i + 1].isLowSurrogate();
+        return pattern.mid(i, pair ? 2 : 1);
+    };
+    auto isOne = [](const QString& s, const char* chars) {
+        return s.size() == 1 && s[0].unicode() < 0x80 && std::strchr(chars, s[0].toLatin1());
+    };
+    QString out;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('[')) {
+            const qsizetype close = pattern.indexOf(QLatin1Char(']'), i + 1);
+            if (close < 0) { // malformed; the pattern check reports it as typed
+                out += pattern.mid(i);
+                break;
+            }
+            // Inside a set, a literal that would become "]", "!" or "-" keeps its typed form, which
+            // the set can hold.
+            auto member = [&](const QString& ch) {
+                const QString m = map(ch);
+                return isOne(m, "]!-") ? ch : m;
+            };
+            out += c;
+            qsizetype k = i + 1;
+            if (k < close && pattern[k] == QLatin1Char('!')) {
+                out += pattern[k];
+                ++k;
+            }
+            while (k < close) {
+                const QString lo = at(k);
+                k += lo.size();
+                out += member(lo);
+                if (k + 1 < close && pattern[k] == QLatin1Char('-')) {
+                    const QString hi = at(k + 1);
+                    out += QLatin1Char('-') + member(hi);
+                    k += 1 + hi.size();
+                }
+            }
+            out += QLatin1Char(']');
+            i = close + 1;
+            continue;
+        }
+        const QString ch = at(i);
+        i += ch.size();
+        const QString m = map(ch);
+        out += isOne(m, "*?#[") ? QLatin1Char('[') + m + QLatin1Char(']') : m;
+    }
+    return out;
+}
+
 void buildQuery(CQuery& q, const SelectionCriteria& c, const std::function<QString(const QString&)>& map,
                 const QStringList& partFields) {
     q.RelInitQuery();
@@ -269,10 +329,10 @@ void buildQuery(CQuery& q, const SelectionCriteria& c, const std::function<QStri
     q.InitQuery();
     if (c.lang1Check)
         for (int k = 0; k < 4; ++k)
-            q.ExtendQueryString(vok, partFields.value(k), map(c.lang1[size_t(k)]), true);
+            q.ExtendQueryString(vok, partFields.value(k), mapPattern(c.lang1[size_t(k)], map), true);
     if (c.lang2Check)
         for (int k = 0; k < 4; ++k)
-            q.ExtendQueryString(vok, partFields.value(4 + k), map(c.lang2[size_t(k)]), true);
+            q.ExtendQueryString(vok, partFields.value(4 + k), mapPattern(c.lang2[size_t(k)], map), true);
     auto section = [&](const QStringList& values, const QString& field) {
         if (values.isEmpty())
             return;
@@ -282,8 +342,8 @@ void buildQuery(CQuery& q, const SelectionCriteria& c, const std::function<QStri
         q.StopSection();
     };
     section(c.wortart, QStringLiteral("Wortart"));
-    q.ExtendQueryString(vok, QStringLiteral("Beispielsatz"), map(c.beispielsatz), true);
-    q.ExtendQueryString(vok, QStringLiteral("Zusatzinfo"), map(c.zusatzinfo), true);
+    q.ExtendQueryString(vok, QStringLiteral("Beispielsatz"), mapPattern(c.beispielsatz, map), true);
+    q.ExtendQueryString(vok, QStringLiteral("Zusatzinfo"), mapPattern(c.zusatzinfo, map), true);
     section(c.quelle, QStringLiteral("Quelle"));
     if (c.eingabeVon != c.iMin || c.eingabeBis != c.iMax)
         q.ExtendQueryStringByRegion(QStringLiteral("Eingabedatum"), c.eingabeVon, c.eingabeBis);

@@ -30,9 +30,15 @@ namespace SelectionSearch {
 // value chosen), or the two together hold a single value.
 bool AllSelected(int leftCount, int rightCount);
 
+// A typed pattern with map (the character-exception pairs) applied to its literal characters only:
+// "*", "?", "#" and a set's brackets with its leading "!" and its "-" keep their meaning, so that
+// "Ha?s" still finds "Haus" (and "Ha¿s") while "?" is paired with "¿". A literal that maps to a
+// pattern character is put in brackets to stay literal.
+QString mapPattern(const QString& pattern, const std::function<QString(const QString&)>& map);
+
 // Builds the query: link values, then the find criterion in the order patterns of language 1 and
 // 2, word class, sample phrase, additional information, source, entry date, change date, score.
-// Typed patterns pass through map (the character-exception pairs) first; chosen values do not.
+// Typed patterns pass through mapPattern first; chosen values do not.
 // partFields: the eight part-field names (language 1 prefix..comment, then language 2). Throws
 // LxbError on a malformed pattern, a score that is not a number or an unknown field.
 void buildQuery(CQuery& q, const SelectionCriteria& c, const std::function<QString(const QString&)>& map,

@@ -144,7 +144,9 @@ private slots:
     }
 
     // Typed patterns: the old pattern language, whole-text match, without case; quotes, "%" and "_"
-    // are ordinary characters; nothing the user types reaches the SQL as code.
+    // are ordinary characters; nothing the user types reaches the SQL as code. The first-start
+    // exception pairs ("!" as "¡", "?" as "¿") are in force: they apply to the literal characters
+    // of a pattern, never to its pattern characters.
     void patterns_data() {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("expected");
@@ -152,13 +154,20 @@ private slots:
         QTest::newRow("exact, no case") << "HOUSE" << QStringList{"house", "House"};
         QTest::newRow("no implicit star") << "hous" << QStringList{};
         QTest::newRow("star") << "hou*" << QStringList{"house", "House", "hou_se"};
-        QTest::newRow("question mark") << "h?use" << QStringList{"house", "House"};
+        QTest::newRow("question mark") << "h?use" << QStringList{"house", "House", "h¿use"};
+        QTest::newRow("question mark in a set") << "h[?]use" << QStringList{"h¿use"};
+        QTest::newRow("question mark typed as stored") << "h¿use" << QStringList{"h¿use"};
+        QTest::newRow("range") << "[g-i]??se" << QStringList{"house", "House", "h¿use"};
         QTest::newRow("underscore literal") << "hou_se" << QStringList{"hou_se"};
         QTest::newRow("percent literal") << "100%" << QStringList{"100%"};
         QTest::newRow("percent alone") << "%" << QStringList{};
         QTest::newRow("digit") << "#00%" << QStringList{"100%"};
         QTest::newRow("set") << "[hm]ouse" << QStringList{"house", "House", "mouse"};
         QTest::newRow("negated set") << "[!h]ouse" << QStringList{"mouse"};
+        QTest::newRow("negated range") << "[!a-i]ouse" << QStringList{"mouse"};
+        QTest::newRow("exclamation mark literal") << "?!" << QStringList{"o¡"};
+        QTest::newRow("exclamation mark in a set") << "o[!!]" << QStringList{};
+        QTest::newRow("exclamation mark later in a set") << "o[x!]" << QStringList{"o¡"};
         QTest::newRow("quote") << "it's" << QStringList{"it's"};
         QTest::newRow("injection text") << sql << QStringList{sql};
         QTest::newRow("injection star") << "x' OR '1'='1*" << QStringList{sql};
@@ -168,8 +177,8 @@ private slots:
         QTest::newRow("non-Latin") << "日本*" << QStringList{"日本語"};
         QTest::newRow("long") << QString(200, QLatin1Char('a')) << QStringList{};
         QTest::newRow("star skips NULL")
-            << "*" << QStringList{"house", "House",  "mouse", "hou_se", "100%", "it's",
-                                  sql,     "Straße", "ÄPFEL", "日本語", ""};
+            << "*" << QStringList{"house",  "House", "mouse",  "hou_se", "100%", "it's", sql,
+                                  "Straße", "ÄPFEL", "日本語", "h¿use",  "o¡",   ""};
     }
     void patterns() {
         QFETCH(QString, pattern);
@@ -177,12 +186,15 @@ private slots:
         ScriptedHost h;
         const QString sql = QStringLiteral("x' OR '1'='1");
         QList<FixtureEntry> es;
-        for (const QString& t : {QStringLiteral("house"), QStringLiteral("House"), QStringLiteral("mouse"),
-                                 QStringLiteral("hou_se"), QStringLiteral("100%"), QStringLiteral("it's"),
-                                 sql, QStringLiteral("Straße"), QStringLiteral("ÄPFEL"),
-                                 QStringLiteral("日本語"), QString(), QStringLiteral("nullmain")})
+        for (const QString& t :
+             {QStringLiteral("house"), QStringLiteral("House"), QStringLiteral("mouse"),
+              QStringLiteral("hou_se"), QStringLiteral("100%"), QStringLiteral("it's"), sql,
+              QStringLiteral("Straße"), QStringLiteral("ÄPFEL"), QStringLiteral("日本語"),
+              QStringLiteral("h¿use"), QStringLiteral("o¡"), QString(), QStringLiteral("nullmain")})
             es << make(t);
         QVERIFY(env.open(es));
+        SaveDefaultExceptions();
+        Forms::form1()->GetExceptions();
         env.db().exec(QStringLiteral("UPDATE Vokabular SET Lang1_Main = NULL WHERE Lang1_Main = 'nullmain'"));
         SelectionCriteria c;
         c.lang1[1] = pattern;
@@ -190,7 +202,7 @@ private slots:
             h.messageAnswers = {MsgAnswer::Ok};
         search(c);
         QCOMPARE(listtest::column(*Forms::liste()->MSFlexGrid1, ListCol::Spanisch_Main), expected);
-        QCOMPARE(env.db().scalar(QStringLiteral("SELECT count(*) FROM Vokabular")).toInt(), 12);
+        QCOMPARE(env.db().scalar(QStringLiteral("SELECT count(*) FROM Vokabular")).toInt(), 14);
         LXB_VERIFY_HOST(h);
     }
 
