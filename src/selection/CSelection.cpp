@@ -131,9 +131,20 @@ LessonData CSelection::fromForm() const {
     d.maxScore = f.MaxScore->text();
     d.lang1 = {f.Lang1Prefix->text(), f.Lang1Main->text(), f.Lang1Suffix->text(), f.Lang1Kommentar->text()};
     d.lang2 = {f.Lang2Prefix->text(), f.Lang2Main->text(), f.Lang2Suffix->text(), f.Lang2Kommentar->text()};
+    // Both ranges share the limits of the entry-date setter, as the search judges them.
+    const clsDateEinsteller& limits = f.EingEinsteller;
     for (int range = 0; range < 2; ++range) {
         const auto fields = f.dateFields(range);
         auto& out = range == 0 ? d.eingabe : d.aenderung;
+        int& count = range == 0 ? d.eingabeCount : d.aenderungCount;
+        const QString from = fields[2]->text() + fields[1]->text() + fields[0]->text();
+        const QString to = fields[5]->text() + fields[4]->text() + fields[3]->text();
+        if (!limits.isInaktiv() && from == limits.IMin && to == limits.IMax) {
+            // At its limits: stored as such, not as today's date, which tomorrow would leave out
+            // the entries made or changed since.
+            count = 0;
+            continue;
+        }
         for (size_t i = 0; i < 6; ++i)
             out[i] = fields[i]->text();
     }
@@ -213,8 +224,9 @@ QStringList CSelection::toForm(const LessonData& d) {
     }
 
     // The date ranges: both at their limits, then the stored texts under the setters' guard (taken
-    // as stored, without the range checks). The first missing key, or a text that is no day, month
-    // or year, ends a range; a change-date range that ends early sets both ranges back.
+    // as stored, without the range checks). A range without keys was at its limits when saved and
+    // stays at today's. Otherwise the first missing key, or a text that is no day, month or year,
+    // ends a range; a change-date range that ends early sets both ranges back.
     f.SetzeEingabeDatum();
     f.SetzeAenderungsDatum();
     f.EingEinsteller.SetInitialisierung(true);
@@ -225,6 +237,10 @@ QStringList CSelection::toForm(const LessonData& d) {
         const auto& stored = range == 0 ? d.eingabe : d.aenderung;
         const int count = range == 0 ? d.eingabeCount : d.aenderungCount;
         int& n = complete[range];
+        if (count == 0) {
+            n = 6;
+            continue;
+        }
         while (n < count) {
             const QString text = datePart(stored[size_t(n)], n % 3);
             if (text.isEmpty())

@@ -30,7 +30,7 @@ public:
     // Deletes the lesson and takes its name out of the lesson box, whose text becomes empty.
     void DeleteRegistryEntry(const QString& name);
 
-    // The window's criteria as a lesson keeps them.
+    // The window's criteria as a lesson keeps them; a date range at its limits keeps no dates.
     LessonData fromForm() const;
     // Puts a lesson's criteria into the window. Returns a line for each criterion that could not
     // be taken as stored (a value no longer offered, a score or date that is not one).

@@ -123,8 +123,10 @@ int LessonStore::store(const QString& name, const LessonData& data) {
         const auto& d = range == 0 ? data.eingabe : data.aenderung;
         const QString s =
             section + (range == 0 ? QStringLiteral("\\Eingabe") : QStringLiteral("\\Aenderung"));
-        for (size_t i = 0; i < 6; ++i)
-            b.save(s, kDateKeys[i], d[i]);
+        // A range at its limits has no keys: loaded, it is at the limits of that day.
+        const int count = range == 0 ? data.eingabeCount : data.aenderungCount;
+        for (int i = 0; i < std::clamp(count, 0, 6); ++i)
+            b.save(s, kDateKeys[size_t(i)], d[size_t(i)]);
     }
     b.save(section + QStringLiteral("\\Msc"), QStringLiteral("Zusatz"), data.zusatz);
     b.save(section + QStringLiteral("\\Msc"), QStringLiteral("Beispielsatz"), data.beispielsatz);

@@ -16,8 +16,10 @@ struct LessonData {
     QString maxScore = QStringLiteral("6");
     std::array<QString, 4> lang1; // prefix, main part, suffix, comment
     std::array<QString, 4> lang2;
-    // Day, month, year of the from-date, then of the to-date. When read, only the first
-    // eingabeCount (aenderungCount) keys were present; the rest are empty.
+    // Day, month, year of the from-date, then of the to-date. Only the first eingabeCount
+    // (aenderungCount) keys are stored, or were present when read; the rest are empty. A range at
+    // its limits (earliest entry date to today) is stored with no keys, so that it means the
+    // limits of the day the lesson is loaded.
     std::array<QString, 6> eingabe;
     std::array<QString, 6> aenderung;
     int eingabeCount = 6;

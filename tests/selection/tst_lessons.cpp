@@ -512,6 +512,47 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // A date range left at its limits (earliest entry date to today) is stored without keys and
+    // loads at the limits of the day it is loaded, so a lesson saved yesterday still finds what
+    // was entered or changed today; a narrowed range is stored and loaded as it is.
+    void rangesAtLimits() {
+        ScriptedHost h;
+        Form2* f = open();
+        const QString file = fileSection(f);
+        f->Lang1Main->setText(QStringLiteral("*"));
+        save(h, f, QStringLiteral("Open"));
+        f->txtEingabeVonJahr->setText(QStringLiteral("2020")); // the change dates stay at their limits
+        f->txtEingabeVonMonat->setText(QStringLiteral("01"));
+        save(h, f, QStringLiteral("From 2020"));
+        for (const char* lesson : {"Open", "From 2020"}) {
+            const QString section = file + QLatin1Char('\\') + QLatin1String(lesson);
+            QCOMPARE(GetAllSettings(AppName, section + QStringLiteral("\\Aenderung")), Pairs());
+            QCOMPARE(GetAllSettings(AppName, section + QStringLiteral("\\Eingabe")).size(),
+                     lesson == QLatin1String("Open") ? 0 : 6);
+        }
+
+        // The next day: bread was changed today.
+        h.date = h.date.addDays(1);
+        env.db().exec(
+            QStringLiteral("UPDATE Vokabular SET Aenderungsdatum = '20261215' WHERE Lang1_Main = 'bread'"));
+        f->initialisiere();
+        auto ranges = [f] {
+            const SelectionCriteria c = f->criteria();
+            return QStringList{c.eingabeVon, c.eingabeBis, c.aenderungVon, c.aenderungBis};
+        };
+        choose(f, QStringLiteral("Open"));
+        QCOMPARE(ranges(), (QStringList{"20190601", "20261215", "20190601", "20261215"}));
+        f->show();
+        f->Command1_Click();
+        QCOMPARE(listedIds().size(), 3);
+        choose(f, QStringLiteral("From 2020"));
+        QCOMPARE(ranges(), (QStringList{"20200101", "20261214", "20190601", "20261215"}));
+        f->Command1_Click();
+        QCOMPARE(listedIds().size(), 2); // apple and car, entered from 2020
+        f->hide();
+        LXB_VERIFY_HOST(h);
+    }
+
     // The lesson texts of the window, the picker and the messages in German.
     void germanTexts_data() {
         QTest::addColumn<QString>("what");
