@@ -57,6 +57,12 @@ void CSelection::AddAllAuswahlToCtrl(const QString& /*DBName*/, QComboBox* ctrl)
             ValueLists::insertSorted(ctrl, name);
 }
 
+QString CSelection::lessonName(const QString& boxText) const {
+    if (!boxText.isEmpty() && f.cmbName->findText(boxText, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return boxText;
+    return extract(boxText);
+}
+
 bool CSelection::readyToStore() {
     if (!store().hasFile()) {
         ZeigeMeldung(QCoreApplication::translate("Form2", "No database is open."),
@@ -73,12 +79,12 @@ bool CSelection::readyToStore() {
 bool CSelection::StoreFromForm2ToRegistry() {
     if (!readyToStore())
         return false;
-    store().store(extract(f.cmbName->currentText()), fromForm());
+    store().store(lessonName(f.cmbName->currentText()), fromForm());
     return true;
 }
 
 bool CSelection::SetAllFromRegistryToForm2() {
-    const QString name = extract(f.cmbName->currentText());
+    const QString name = lessonName(f.cmbName->currentText());
     if (name.isEmpty() || f.cmbName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         return false;
     const std::optional<LessonData> d = store().load(name);
@@ -101,7 +107,7 @@ bool CSelection::SetAllFromRegistryToForm2() {
 }
 
 void CSelection::DeleteRegistryEntry(const QString& name) {
-    const QString n = extract(name);
+    const QString n = lessonName(name);
     switch (store().remove(n)) {
     case LessonStore::Removed::NoLessons:
         // This message has one form in both interface languages.

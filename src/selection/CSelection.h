@@ -17,6 +17,9 @@ public:
     // Adds every lesson name of the open database file to ctrl, each once, in the program's text
     // order. DBName is not read: the lessons belong to the main window's open database.
     void AddAllAuswahlToCtrl(const QString& DBName, QComboBox* ctrl);
+    // The lesson a text of the lesson box names: a name the box lists is taken as listed (a name
+    // edited into the file with blanks around it included), any other text without its blanks.
+    QString lessonName(const QString& boxText) const;
     // True when the lesson box holds a name (without its blanks) and a database is open; otherwise
     // says why and gives false.
     bool readyToStore();

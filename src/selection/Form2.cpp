@@ -1135,9 +1135,12 @@ void Form2::cmdSpeichern_Click() {
                 tr("Shall the current settings really be saved as a lesson with name '%1'?").arg(name),
                 MsgStyle::YesNo | MsgStyle::Question) != MsgAnswer::Yes)
             return;
+        // A listed name is stored as listed and stays in the box as it is.
+        const bool listed = cmbName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
         if (!s.StoreFromForm2ToRegistry())
             return;
-        ValueLists::AddToComboBoxes(name, QStringLiteral("Auswahl"));
+        if (!listed)
+            ValueLists::AddToComboBoxes(name, QStringLiteral("Auswahl"));
         setLessonControls(true, true);
     });
 }

@@ -16,13 +16,21 @@ const std::array<QString, 6> kDateKeys{QStringLiteral("DayMin"),   QStringLitera
                                        QStringLiteral("YearMin"),  QStringLiteral("DayMax"),
                                        QStringLiteral("MonthMax"), QStringLiteral("YearMax")};
 
-// The number n of an index key "I" n; -1 for any other key.
+// The number n of a list item key "I" n; -1 for any other key.
 int indexNumber(const QString& key) {
     if (key.size() < 2 || key[0] != QLatin1Char('I'))
         return -1;
     bool ok = false;
     const int n = QStringView(key).mid(1).toInt(&ok);
     return ok && n >= 0 && key[1].isDigit() ? n : -1;
+}
+
+// The number n of a lesson's index key, only in the form the program writes it: "I" and n from 1
+// in decimal without leading zeros. A key edited by hand into another form ("I01", "Ix") is no
+// index key: it is neither listed nor reused, and is left as it is.
+int lessonNumber(const QString& key) {
+    const int n = indexNumber(key);
+    return n >= 1 && key == QStringLiteral("I%1").arg(n) ? n : -1;
 }
 
 QString trimmed(const QString& s) {
@@ -60,7 +68,7 @@ QStringList LessonStore::names() const {
     if (!hasFile())
         return out;
     for (const auto& [key, value] : SettingsBatch(m_app).all(MakeSubKey(QString())))
-        if (!trimmed(value).isEmpty())
+        if (lessonNumber(key) >= 1 && !trimmed(value).isEmpty())
             out << value;
     return out;
 }
@@ -72,21 +80,27 @@ bool LessonStore::contains(const QString& name) const {
 int LessonStore::PrepareAuswahl(SettingsBatch& batch, const QString& name) const {
     const QString fileKey = MakeSubKey(QString());
     const auto pairs = batch.all(fileKey);
-    if (pairs.isEmpty())
-        return 1;
+    // The lesson's own sections go whether or not the index lists it: sections left by a hand edit
+    // must not mix with the new values.
+    batch.remove(MakeSubKey(name));
     QSet<int> used;
+    int own = -1;
     for (const auto& [key, value] : pairs) {
-        const int n = indexNumber(key);
+        const int n = lessonNumber(key);
+        if (n < 1)
+            continue;
         if (value == name) {
-            batch.remove(fileKey, key);
-            batch.remove(MakeSubKey(name));
-            if (n >= 1)
-                return n;
-            continue; // a hand-edited key without a number: the name takes a free one
+            // The name keeps its first number; a second index key of the same name goes.
+            if (own < 0)
+                own = n;
+            else
+                batch.remove(fileKey, key);
+            continue;
         }
-        if (n >= 0)
-            used.insert(n);
+        used.insert(n);
     }
+    if (own >= 1)
+        return own;
     int n = 1;
     while (used.contains(n))
         ++n;
@@ -141,7 +155,7 @@ std::optional<LessonData> LessonStore::load(const QString& name) const {
     SettingsBatch b(m_app);
     bool found = false;
     for (const auto& [key, value] : b.all(MakeSubKey(QString())))
-        if (value == name) {
+        if (value == name && lessonNumber(key) >= 1) {
             found = true;
             break;
         }
@@ -194,12 +208,16 @@ LessonStore::Removed LessonStore::remove(const QString& name) {
     const auto pairs = hasFile() ? b.all(fileKey) : QList<QPair<QString, QString>>();
     if (pairs.isEmpty())
         return Removed::NoLessons;
-    const auto it = std::find_if(pairs.begin(), pairs.end(), [&](const auto& p) { return p.second == name; });
-    if (it == pairs.end())
+    QStringList keys;
+    for (const auto& [key, value] : pairs)
+        if (value == name && lessonNumber(key) >= 1)
+            keys << key;
+    if (keys.isEmpty())
         return Removed::NotFound;
     if (!b.isWritable())
         notWritable(b);
-    b.remove(fileKey, it->first);
+    for (const QString& key : keys)
+        b.remove(fileKey, key);
     b.remove(MakeSubKey(name));
     if (!b.commit())
         notWritable(b);

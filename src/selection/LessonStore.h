@@ -31,7 +31,8 @@ struct LessonData {
 };
 
 // The lessons of one database file in the settings store, under "Queries\" and the file name:
-// an index section listing the names as keys "I" n, and one section per lesson with its criteria.
+// an index section listing the names as keys "I" n (n from 1, no leading zeros; keys of other forms
+// are left alone), and one section per lesson with its criteria.
 // The file name and the lesson name are escaped (settingsName) inside section names, so a "\" or
 // "/" in either cannot nest sections; the index keeps the raw name. Every operation is one batch
 // on one settings object, written once.
@@ -54,20 +55,21 @@ public:
     QStringList names() const;
     bool contains(const QString& name) const;
 
-    // Stores the lesson under name (trimmed, not empty): a lesson of the same name is replaced and
-    // keeps its index number, a new one takes the lowest free number. Returns the number. Throws
-    // LxbError when the settings file cannot be written; nothing is changed then.
+    // Stores the lesson under name (not empty without its blanks, taken as it is): a lesson of the
+    // same name is replaced and keeps its index number, a new one takes the lowest free number.
+    // Only the lesson's own sections and index key change. Returns the number. Throws LxbError when
+    // the settings file cannot be written; nothing is changed then.
     int store(const QString& name, const LessonData& data);
     // The lesson's criteria; nothing when the index holds no such name.
     std::optional<LessonData> load(const QString& name) const;
 
     enum class Removed { Done, NoLessons, NotFound };
-    // Deletes the lesson's index key and its sections, nothing else. Throws LxbError when the
-    // settings file cannot be written.
+    // Deletes the lesson's index key (both, when a hand edit listed it twice) and its sections,
+    // nothing else. Throws LxbError when the settings file cannot be written.
     Removed remove(const QString& name);
 
-    // Frees the index key of an equal name (deleting that lesson) and returns its number, or
-    // returns the lowest free number.
+    // Deletes the sections of the name and returns the number of its index key, or the lowest free
+    // number when the index does not list it.
     int PrepareAuswahl(SettingsBatch& batch, const QString& name) const;
 
 private:

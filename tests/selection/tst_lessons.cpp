@@ -1,4 +1,5 @@
 #include "SelectionTestSupport.h"
+#include "SettingsFiles.h"
 #include "TestMain.h"
 
 #include "selection/CSelection.h"
@@ -59,6 +60,13 @@ class TestLessons : public QObject {
         Form2* f = Forms::form2();
         f->initialisiere();
         return f;
+    }
+
+    // Opens words.lxb with the settings file of a fixture in place.
+    Form2* openWithSettings(const QString& fixture) {
+        if (!lxbtest::installSettingsFile(AppName, QStringLiteral(":/fixtures/") + fixture))
+            return nullptr;
+        return openAt(env.dir.filePath(QFileInfo(fixture).baseName() + QStringLiteral("/words.lxb")));
     }
 
     static QString fileSection(const Form2*) {
@@ -200,6 +208,108 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // Lessons named like index keys ("I1", "I2") beside lessons with those index numbers: saving
+    // and deleting one touches only its own sections and index key.
+    void namedLikeIndexKeys() {
+        ScriptedHost h;
+        Form2* f = open();
+        const QString file = fileSection(f);
+        f->Lang1Main->setText(QStringLiteral("b1"));
+        save(h, f, QStringLiteral("B1"));
+        f->Lang1Main->setText(QStringLiteral("b2"));
+        save(h, f, QStringLiteral("B2"));
+        f->Lang1Main->setText(QStringLiteral("i1"));
+        save(h, f, QStringLiteral("I1"));
+        save(h, f, QStringLiteral("I1")); // saved again: its sections are replaced
+        f->Lang1Main->setText(QStringLiteral("i2"));
+        save(h, f, QStringLiteral("I2"));
+        h.messageAnswers.push_back(MsgAnswer::Yes);
+        f->cmdLoeschen_Click();
+        QCOMPARE(GetAllSettings(AppName, file), Pairs({{"I1", "B1"}, {"I2", "B2"}, {"I3", "I1"}}));
+        f->initialisiere();
+        QCOMPARE(ValueLists::items(f->cmbName), (QStringList{"B1", "B2", "I1"}));
+        for (const char* name : {"B1", "B2", "I1"}) {
+            choose(f, QLatin1String(name));
+            QCOMPARE(f->Lang1Main->text(), QString::fromLatin1(name).toLower());
+        }
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Index keys in forms the program never writes ("I01", "Ix") are no index keys: their names
+    // are not listed, and saving a lesson of such a name takes a number of its own instead of
+    // overwriting "I1"; the keys are left as they are.
+    void indexKeyForms() {
+        ScriptedHost h;
+        Form2* f = openWithSettings(QStringLiteral("index-key-forms.ini"));
+        QVERIFY(f);
+        const QString file = fileSection(f);
+        QCOMPARE(ValueLists::items(f->cmbName), QStringList{"B1"});
+        f->Lang1Main->setText(QStringLiteral("new b2*"));
+        save(h, f, QStringLiteral("B2"));
+        QCOMPARE(GetAllSettings(AppName, file),
+                 Pairs({{"I1", "B1"}, {"I01", "B2"}, {"I2", "B2"}, {"Ix", "B3"}}));
+        f->initialisiere();
+        QCOMPARE(ValueLists::items(f->cmbName), (QStringList{"B1", "B2"}));
+        choose(f, QStringLiteral("B1"));
+        QCOMPARE(f->Lang1Main->text(), QStringLiteral("b1*"));
+        choose(f, QStringLiteral("B2"));
+        QCOMPARE(f->Lang1Main->text(), QStringLiteral("new b2*"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // A listed name is taken as listed, a leading blank included: " B1" loads, saves and deletes
+    // its own lesson, never "B1".
+    void listedNameWithBlank() {
+        ScriptedHost h;
+        Form2* f = openWithSettings(QStringLiteral("blank-name.ini"));
+        QVERIFY(f);
+        const QString file = fileSection(f);
+        QCOMPARE(f->cmbName->count(), 2);
+        choose(f, QStringLiteral(" B1"));
+        QCOMPARE(f->Lang1Main->text(), QStringLiteral("blank*"));
+        QVERIFY(f->cmdLoeschen->isEnabled());
+        save(h, f, QStringLiteral(" B1"));
+        QCOMPARE(f->cmbName->currentText(), QStringLiteral(" B1"));
+        QCOMPARE(GetAllSettings(AppName, file), Pairs({{"I1", "B1"}, {"I2", " B1"}}));
+        QCOMPARE(GetSetting(AppName, file + QStringLiteral("\\ B1\\lang1"), QStringLiteral("Main")),
+                 QStringLiteral("blank*"));
+        h.messageAnswers.push_back(MsgAnswer::Yes);
+        f->cmdLoeschen_Click();
+        QCOMPARE(h.messageTexts().last(), QStringLiteral("Shall the lesson ' B1' really be deleted?"));
+        QCOMPARE(GetAllSettings(AppName, file), Pairs({{"I1", "B1"}}));
+        QCOMPARE(ValueLists::items(f->cmbName), QStringList{"B1"});
+        choose(f, QStringLiteral("B1"));
+        QCOMPARE(f->Lang1Main->text(), QStringLiteral("b1*"));
+        // A typed name that is not listed is still taken without its blanks.
+        save(h, f, QStringLiteral("B1 "));
+        QCOMPARE(GetAllSettings(AppName, file), Pairs({{"I1", "B1"}}));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Values with commas written by hand without quotes: names, patterns and texts load as the
+    // lines hold them, and a save writes them back unchanged.
+    void valuesWithCommas() {
+        ScriptedHost h;
+        Form2* f = openWithSettings(QStringLiteral("comma-values.ini"));
+        QVERIFY(f);
+        const QString lesson = fileSection(f) + QStringLiteral("\\Commas");
+        QCOMPARE(ValueLists::items(f->cmbName), (QStringList{"Commas", "Smith,J"}));
+        choose(f, QStringLiteral("Commas"));
+        QCOMPARE(f->Lang1Main->text(), QStringLiteral("a,b*"));
+        QCOMPARE(f->Zusatzinfo->text(), QStringLiteral("x, @y"));
+        QCOMPARE(f->Beispielsatz->text(), QStringLiteral("one ,two"));
+        save(h, f, QStringLiteral("Commas"));
+        const QString disk = lxbtest::diskCopy(AppName);
+        for (const QString& app : {AppName, disk}) {
+            QCOMPARE(GetSetting(app, lesson + QStringLiteral("\\lang1"), QStringLiteral("Main")),
+                     QStringLiteral("a,b*"));
+            QCOMPARE(GetAllSettings(app, lesson + QStringLiteral("\\Msc")),
+                     Pairs({{"Beispielsatz", "one ,two"}, {"Zusatz", "x, @y"}}));
+            QCOMPARE(GetAllSettings(app, fileSection(f)), Pairs({{"I1", "Commas"}, {"I2", "Smith,J"}}));
+        }
+        LXB_VERIFY_HOST(h);
+    }
+
     // A blank item of a list gets no key and its position number is skipped; loading reads on past
     // the gap. A list without items leaves its section empty.
     void blankItems() {
@@ -230,6 +340,7 @@ private slots:
         QTest::newRow("quote semicolon") << QStringLiteral("say \"hi\"; now");
         QTest::newRow("equals brackets") << QStringLiteral("[a]=b");
         QTest::newRow("group name") << QStringLiteral("General");
+        QTest::newRow("like an index key") << QStringLiteral("I2");
         QTest::newRow("100 characters") << QString(100, QLatin1Char('x'));
     }
     void names() {
@@ -486,29 +597,70 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // A settings file that cannot be written: one clear message, and nothing changed.
+    // A settings file that cannot be written (its folder cannot be made, or the write fails as on a
+    // full disk): one clear message, and nothing changed, in the window, in the store or on disk;
+    // the next settings write that succeeds does not carry the failed change either.
+    void unwritableStore_data() {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("no folder, save") << false << false;
+        QTest::newRow("full disk, save") << true << false;
+        QTest::newRow("full disk, delete") << true << true;
+    }
     void unwritableStore() {
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, remove);
         ScriptedHost h;
         Form2* f = open();
+        f->Lang1Main->setText(QStringLiteral("first"));
         save(h, f, QStringLiteral("First"));
         h.messages.clear();
-        const Pairs before = GetAllSettings(AppName, fileSection(f));
-        // A folder below a plain file can never be made.
-        QFile blocker(env.dir.filePath(QStringLiteral("blocker")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           blocker.fileName() + QStringLiteral("/cfg"));
-        h.messageAnswers = {MsgAnswer::Yes, MsgAnswer::Ok};
-        f->cmbName->setEditText(QStringLiteral("Second"));
-        f->cmdSpeichern_Click();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, lxbtest::settingsFolder());
+        const QString file = fileSection(f);
+        const Pairs before = GetAllSettings(AppName, file);
+        const QString main = file + QStringLiteral("\\First\\lang1");
+        {
+            std::unique_ptr<lxbtest::FailingSettingsWrites> failing;
+            QFile blocker(env.dir.filePath(QStringLiteral("blocker")));
+            if (fullDisk) {
+                failing = std::make_unique<lxbtest::FailingSettingsWrites>(AppName);
+                QVERIFY(failing->isActive());
+            } else {
+                // A folder below a plain file can never be made.
+                QVERIFY(blocker.open(QIODevice::WriteOnly));
+                blocker.close();
+                QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                                   blocker.fileName() + QStringLiteral("/cfg"));
+            }
+            h.messageAnswers = {MsgAnswer::Yes, MsgAnswer::Ok};
+            if (remove) {
+                f->cmdLoeschen_Click();
+            } else {
+                f->Lang1Main->setText(QStringLiteral("second"));
+                f->cmbName->setEditText(QStringLiteral("Second"));
+                f->cmdSpeichern_Click();
+            }
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, lxbtest::settingsFolder());
+        }
         QCOMPARE(h.messages.size(), 2); // the question, then the failure
         QVERIFY2(h.messages[1].text.contains(QLatin1String("cannot be written")),
                  qPrintable(h.messages[1].text));
         QCOMPARE(h.messages[1].style & 0x70, MsgStyle::Critical);
-        QCOMPARE(GetAllSettings(AppName, fileSection(f)), before);
         QCOMPARE(ValueLists::items(f->cmbName), QStringList{"First"});
+        QCOMPARE(f->cmbName->currentText(), remove ? QStringLiteral("First") : QStringLiteral("Second"));
+        // The store as before, also when the window reads it again for the database.
+        QCOMPARE(GetAllSettings(AppName, file), before);
+        QCOMPARE(GetSetting(AppName, main, QStringLiteral("Main")), QStringLiteral("first"));
+        f->initialisiere();
+        QCOMPARE(ValueLists::items(f->cmbName), QStringList{"First"});
+        // A later write that succeeds (the last database, as opening a file writes it).
+        SaveSetting(AppName, QStringLiteral("Parameters"), QStringLiteral("RecentDB"),
+                    QStringLiteral("x.lxb"));
+        const QString disk = lxbtest::diskCopy(AppName);
+        QCOMPARE(GetAllSettings(disk, file), before);
+        QCOMPARE(GetSetting(disk, main, QStringLiteral("Main")), QStringLiteral("first"));
+        QCOMPARE(GetAllSettings(disk, file + QStringLiteral("\\Second\\lang1")), Pairs());
+        QCOMPARE(GetSetting(disk, QStringLiteral("Parameters"), QStringLiteral("RecentDB")),
+                 QStringLiteral("x.lxb"));
         LXB_VERIFY_HOST(h);
     }
 
