@@ -1206,7 +1206,7 @@ void Trainer::menTestoptionen_Click() {
     guarded(HandlerMode::Leave, [&] { openOptions(1); });
 }
 
-// ---- Filled in by the relations panels
+// ---- Relation grid
 
 void Trainer::InvertRelationGrid() {
     guarded(HandlerMode::Continue, [&] {
