@@ -36,8 +36,9 @@ QVector<WordSearchHit> WordSearch::search(CDBHandler& h, const QString& word, bo
     QVector<WordSearchHit> hits;
     h.dbKopieren->forEachRow(sql, {}, [&](const Database::Row& r) {
         const QString prefix = r.text(a), main = r.text(a + 1), suffix = r.text(a + 2);
-        const QString full = map(extract(generiereAusdruck(prefix, main, suffix, QString())));
-        const int rating = rate(word, full, map(extract(main)));
+        // Mapped, then trimmed, as the typed word was.
+        const QString full = extract(map(generiereAusdruck(prefix, main, suffix, QString())));
+        const int rating = rate(word, full, extract(map(main)));
         if (rating > 0)
             hits.push_back(
                 {extract(generiereAusdruck(prefix, main, suffix, r.text(a + 3))),

@@ -484,6 +484,42 @@ private slots:
         DeleteSetting(AppName, QStringLiteral("Exceptions"));
     }
 
+    // A pair that maps a letter to a blank: every compared text is mapped, then trimmed, so that
+    // the stored expression, a synonym or a relation partner typed exactly is recognised.
+    void letterToBlank_data() {
+        QTest::addColumn<bool>("mainOnly");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("questions"); // the synonym or relation question, answered Yes
+        QTest::newRow("expression") << false << "das Haus" << 0;
+        QTest::newRow("main part") << true << "Haus" << 0;
+        QTest::newRow("synonym") << false << "Heims" << 1;
+        QTest::newRow("synonym, main part") << true << "Heims" << 1;
+        QTest::newRow("relation partner") << false << "Zuhaus" << 1;
+        QTest::newRow("partner's synonym, main part") << true << "Daheims" << 1;
+    }
+    void letterToBlank() {
+        QFETCH(bool, mainOnly);
+        QFETCH(QString, typed);
+        QFETCH(int, questions);
+        SaveSetting(AppName, QStringLiteral("Exceptions"), QStringLiteral("Exc_1"), QStringLiteral("s "));
+        Forms::form1()->GetExceptions();
+        Database& db = *Forms::form1()->clsdb.dbKopieren;
+        db.exec(QStringLiteral("UPDATE Synonyme SET Main = Main || 's' WHERE Main IN ('Heim', 'Daheim')"));
+        db.exec(QStringLiteral("UPDATE Vokabular SET Lang2_Main = 'Zuhaus' WHERE ID = ?"), {ids[1]});
+        ScriptedHost h;
+        Trainer* t = startTrainer(true);
+        t->OptMainOnly = mainOnly;
+        t->Buttons[t->TbIndMainOnly]->setChecked(mainOnly);
+        h.dialogScripts.push_back(typeAnswer(typed));
+        for (int i = 0; i < questions; ++i)
+            h.messageAnswers.push_back(MsgAnswer::Yes);
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(h.messages.size(), questions);
+        QVERIFY(t->Richtig->isVisibleTo(t));
+        QCOMPARE(scoreInFile(ids[0]), 2);
+    }
+
     // Self-test without write mode: the question after the answer, reset before each display.
     void selfTest_data() {
         QTest::addColumn<QString>("button"); // Ja, Nein, or "" for closing

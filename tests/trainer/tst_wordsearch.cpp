@@ -114,6 +114,11 @@ private slots:
                  (QStringList{"home|Haus|95", "homework|Hausaufgabe|80"}));
         QCOMPARE(WordSearch::search(h, QString(), true, identity).size(), 5);
         QVERIFY(WordSearch::search(h, QStringLiteral("'%_*"), true, identity).isEmpty());
+        // A pair that maps a letter to a blank: each text is mapped, then trimmed, as the typed
+        // word was ("Haus" typed is "Hau").
+        const auto sToBlank = [](const QString& s) { return QString(s).replace(u's', u' '); };
+        QCOMPARE(hitTexts(WordSearch::search(h, QStringLiteral("Hau"), true, sToBlank)).value(0),
+                 QStringLiteral("Haus|home|100"));
     }
 
     // From a wrong answer: Find shows the hits with the languages as headings and the typed word,
