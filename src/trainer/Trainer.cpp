@@ -222,6 +222,11 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
         StatusPanels[size_t(i)] = l;
         sb->addWidget(l, i % 2 ? 0 : 1);
     }
+    ScoresNotSaved = new QLabel(sb);
+    ScoresNotSaved->setObjectName(QStringLiteral("ScoresNotSaved"));
+    ScoresNotSaved->setStyleSheet(QStringLiteral("color: #b00000;"));
+    ScoresNotSaved->hide();
+    sb->addPermanentWidget(ScoresNotSaved);
 
     // At a wrap of the loop the progress and the count show the entries still to learn.
     Seq.onLoopWrap = [this](int remaining) {
@@ -613,6 +618,9 @@ void Trainer::Command6_Click() {
         SynonymFilter[1].clear();
         UpDown1->setEnabled(false);
         UpDown2->setEnabled(false);
+        // A new run: the first score the file does not take is reported again.
+        m_scoresNotSaved = false;
+        ScoresNotSaved->hide();
     });
     step([&] { Seq.begin(Forms::liste()->MSFlexGrid1->Rows()); });
     if (OptShuffle)

@@ -170,6 +170,7 @@ public:
     QPushButton* Command4 = nullptr; // Close
     QProgressBar* ProgressBar1 = nullptr;
     std::array<QLabel*, 5> StatusPanels{}; // 1..4
+    QLabel* ScoresNotSaved = nullptr;      // in the status bar while the file takes no scores
     SynonymSpin* UpDown1 = nullptr;
     SynonymSpin* UpDown2 = nullptr;
     QFrame* Frame1 = nullptr;
@@ -227,6 +228,9 @@ private:
     QString shownIdCell() const; // the shown entry's ID, "*" when there is none
     void setStatusCount(int n);
     void ZeigeSynonym(int SprachNr, bool next);
+    // The verdict's score into the record and the cell of the shown row; throws when the file does
+    // not take it (reported at the first failure of a run only).
+    void writeShownScore(int mode);
 
     // The synonym texts of a walk in progress, read when it started; the position shown (0: the
     // entry's own expression). Reading them once keeps the walk's order whatever else reads the
@@ -237,6 +241,10 @@ private:
         bool active = false;
     };
     SynonymWalk m_synonymWalk[2];
+
+    // A score could not be saved in this run (since the last restart), and into which file.
+    bool m_scoresNotSaved = false;
+    QString m_scoresNotSavedFile;
 
     bool m_detailsShown = true;
     QString m_shownId; // the entry ID of the row on screen, to notice a list changed under it
