@@ -614,8 +614,7 @@ void Trainer::Command6_Click() {
     auto step = [](auto&& f) { guarded(HandlerMode::Continue, f); };
     step([&] {
         SequenzAmAnfang = true;
-        SynonymFilter[0].clear();
-        SynonymFilter[1].clear();
+        endSynonymWalks();
         UpDown1->setEnabled(false);
         UpDown2->setEnabled(false);
         // A new run: the first score the file does not take is reported again.
@@ -1013,6 +1012,7 @@ void Trainer::ZeigeVokabel(int row, bool answer) {
     guarded(HandlerMode::Raise, [&] {
         if (!OptSchreiben)
             hideIndicators();
+        endSynonymWalks();
         if (row == 0) {
             VokabelnGrid->setTextMatrix(1, 0, QString());
             VokabelnGrid->setTextMatrix(3, 0, QString());
@@ -1027,8 +1027,6 @@ void Trainer::ZeigeVokabel(int row, bool answer) {
         FlexGrid& g = *l->MSFlexGrid1;
         g.setRow(row);
         m_shownId = g.TextMatrix(row, 1);
-        SynonymFilter[0].clear();
-        SynonymFilter[1].clear();
         const int q = OptSpanisch1st ? l->txtSpanisch : l->txtDeutsch;
         const int a = OptSpanisch1st ? l->txtDeutsch : l->txtSpanisch;
         VokabelnGrid->setTextMatrix(1, 0, g.TextMatrix(row, q));

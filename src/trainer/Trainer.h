@@ -228,6 +228,8 @@ private:
     QString shownIdCell() const; // the shown entry's ID, "*" when there is none
     void setStatusCount(int n);
     void ZeigeSynonym(int SprachNr, bool next);
+    // Makes both synonym walks idle; the next one starts from the shown entry's first synonym.
+    void endSynonymWalks();
     // The verdict's score into the record and the cell of the shown row; throws when the file does
     // not take it (reported at the first failure of a run only).
     void writeShownScore(int mode);
