@@ -1059,7 +1059,8 @@ void Trainer::ZeigeVokabel(int row, bool answer) {
             }
         }
         if (!OptRandom) {
-            const int n = Seq.shownNumber();
+            // The emptied list's hidden row is no entry: nothing to count.
+            const int n = listIsEmpty(g) ? 0 : Seq.shownNumber();
             ProgressBar1->setValue(qMin(n, ProgressBar1->maximum()));
             StatusPanels[4]->setText(QString::number(n));
         }

@@ -401,6 +401,18 @@ private slots:
         QCOMPARE(answer(t), QString());
         QCOMPARE(t->StatusPanels[2]->text(),
                  change == "clear" ? QStringLiteral("0") : QString::number(g.Rows() - 1));
+        // The emptied list's hidden row is no entry: number 0 and an empty bar, until the end.
+        const int number = change == "clear" ? 0 : 1;
+        QCOMPARE(t->StatusPanels[4]->text(), QString::number(number));
+        QCOMPARE(t->ProgressBar1->value(), number);
+        if (change == "clear") {
+            t->Command3->click();
+            QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("0"));
+            QCOMPARE(t->ProgressBar1->value(), 0);
+            h.messageAnswers = {MsgAnswer::Ok};
+            t->Command3->click();
+            QCOMPARE(h.messageTexts(), QStringList{"End of sequence."});
+        }
         LXB_VERIFY_HOST(h);
     }
 
