@@ -709,6 +709,13 @@ int Trainer::returnSequenz(int i) {
     return row;
 }
 
+void Trainer::rowsStored() {
+    const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
+    const int r = Seq.shownRow;
+    if (m_shownId == QLatin1String("*") && r >= 1 && r < g.Rows())
+        m_shownId = g.TextMatrix(r, 1);
+}
+
 bool Trainer::shownRowIsCurrent() const {
     const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
     const int r = Seq.shownRow;

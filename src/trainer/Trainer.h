@@ -85,6 +85,9 @@ public:
 
     // ---- Controls from the options and the position.
     void OptionsToUI();
+    // The list's Apply gave its new rows their IDs, each in its place: the entry on screen, stored
+    // now, is still the same entry.
+    void rowsStored();
     void RowPositionToUI();
     void Toolbar1_ButtonClick(int index);
     // The toolbar's tooltip for the pointer at x (toolbar coordinates); also sets it.
