@@ -121,6 +121,42 @@ private slots:
                  QStringLiteral("Haus|home|100"));
     }
 
+    // A word search from the trainer when the answer window was closed: the search runs for the
+    // empty answer, and its window shows that answer, not an older one.
+    void closedAnswerWindow() {
+        open({entry(QStringLiteral("w1"), QStringLiteral("Wort1")),
+              entry(QStringLiteral("w2"), QStringLiteral("Wort2"))});
+        ScriptedHost h;
+        Trainer* t = Forms::trainer();
+        t->OptTest = t->OptSchreiben = true;
+        t->OptionsToUI();
+        t->Command6_Click();
+        h.dialogScripts.push_back([](QDialog& d) {
+            auto* w = qobject_cast<InputFenster*>(&d);
+            w->Text1->setText(QStringLiteral("x"));
+            w->OK->click();
+            return w->result();
+        });
+        t->Command3_Click();
+        h.dialogScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
+        t->Command3_Click();
+        QCOMPARE(t->EingabeWert, QString());
+        QString shownWord = QStringLiteral("not shown");
+        int hits = 0;
+        h.dialogScripts.push_back([&](QDialog& d) {
+            auto* b = qobject_cast<Bedeutung*>(&d);
+            shownWord = b->Text1->text();
+            for (int r = 1; r < b->MSFlexGrid1->Rows(); ++r)
+                hits += b->MSFlexGrid1->TextMatrix(r, 2).isEmpty() ? 0 : 1;
+            return int(QDialog::Accepted);
+        });
+        t->Suche->click();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(shownWord, QString());
+        QCOMPARE(hits, 2); // the empty answer is contained in every entry
+    }
+
+
     // From a wrong answer: Find shows the hits with the languages as headings and the typed word,
     // the top row bold at 100; seven body rows at least, more for more hits; none: a message only.
     void fromTheTrainer_data() {
