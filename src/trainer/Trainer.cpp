@@ -839,21 +839,35 @@ void Trainer::OptionsToUI() {
             Buttons[TbIndShuffle]->setChecked(true);
         else if (OptRandom)
             Buttons[TbIndRandom]->setChecked(true);
-        Form1* f1 = Forms::form1();
-        if (OptSpanisch1st) {
+        if (OptSpanisch1st)
             Buttons[TbIndSpanisch1st]->setChecked(true);
-            VokabelnGrid->setTextMatrix(0, 0, f1->lang1);
-            VokabelnGrid->setTextMatrix(2, 0, f1->lang2);
-        } else if (OptDeutsch1st) {
+        else if (OptDeutsch1st)
             Buttons[TbIndDeutsch1st]->setChecked(true);
-            VokabelnGrid->setTextMatrix(0, 0, f1->lang2);
-            VokabelnGrid->setTextMatrix(2, 0, f1->lang1);
-        }
+        LanguageNamesToUI();
         Buttons[TbIndTest]->setChecked(OptTest);
         Buttons[TbIndSchleife]->setChecked(OptSchleife);
         Buttons[TbIndSchreiben]->setChecked(OptSchreiben);
         Buttons[TbIndFehlerBestaetigen]->setChecked(OptFehlerBestaetigen);
         Buttons[size_t(TbIndMainOnly)]->setChecked(OptMainOnly);
+    });
+}
+
+void Trainer::LanguageNamesToUI() {
+    const Form1* f1 = Forms::form1();
+    if (OptSpanisch1st) {
+        VokabelnGrid->setTextMatrix(0, 0, f1->lang1);
+        VokabelnGrid->setTextMatrix(2, 0, f1->lang2);
+    } else if (OptDeutsch1st) {
+        VokabelnGrid->setTextMatrix(0, 0, f1->lang2);
+        VokabelnGrid->setTextMatrix(2, 0, f1->lang1);
+    }
+}
+
+void Trainer::DatabaseToUI() {
+    guarded(HandlerMode::Leave, [&] {
+        LanguageNamesToUI();
+        if (!Forms::form1()->clsdb.dbKopieren)
+            hideIndicators();
     });
 }
 

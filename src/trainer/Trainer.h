@@ -85,6 +85,12 @@ public:
 
     // ---- Controls from the options and the position.
     void OptionsToUI();
+    // The names of the asked and the other language over question and answer, from the open
+    // database (none without one).
+    void LanguageNamesToUI();
+    // The main window opened, created or dropped a database: the language names follow it, and
+    // without one the word search has nothing to search.
+    void DatabaseToUI();
     // The list's Apply gave its new rows their IDs, each in its place: the entry on screen, stored
     // now, is still the same entry.
     void rowsStored();

@@ -182,6 +182,9 @@ void Trainer::DoFehlerhandlingMitSchreiben() {
 }
 
 void Trainer::Suche_Click() {
+    // Without a database there is nothing to search.
+    if (!Forms::form1()->clsdb.dbKopieren)
+        return;
     guarded(HandlerMode::Leave, [&] {
         // The typed answer as the answer window left it: trimmed and mapped once.
         const QString word = Forms::inputFenster()->Wert;

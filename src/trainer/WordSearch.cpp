@@ -2,6 +2,7 @@
 
 #include "database/DBHandler.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "shell/Expression.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@ int WordSearch::rate(const QString& word, const QString& full, const QString& ma
 
 QVector<WordSearchHit> WordSearch::search(CDBHandler& h, const QString& word, bool lang1Asked,
                                           const Mapping& map) {
+    if (!h.dbKopieren)
+        throw EngineError::objectClosed();
     const QStringList fields{h.lang1_prefix, h.lang1_main, h.lang1_suffix, h.lang1_comment,
                              h.lang2_prefix, h.lang2_main, h.lang2_suffix, h.lang2_comment};
     QStringList quoted;

@@ -156,6 +156,38 @@ private slots:
         QCOMPARE(hits, 2); // the empty answer is contained in every entry
     }
 
+    // With no database open (here after a file that could not be opened) Find is hidden, Search
+    // last disabled, and either does nothing.
+    void noDatabase() {
+        open({entry(QStringLiteral("w1"), QStringLiteral("Wort1"))});
+        ScriptedHost h;
+        Trainer* t = Forms::trainer();
+        t->OptTest = t->OptSchreiben = true;
+        t->OptionsToUI();
+        t->Command6_Click();
+        h.dialogScripts.push_back([](QDialog& d) {
+            auto* w = qobject_cast<InputFenster*>(&d);
+            w->Text1->setText(QStringLiteral("x"));
+            w->OK->click();
+            return w->result();
+        });
+        t->Command3_Click();
+        QVERIFY(t->Suche->isVisibleTo(t));
+        const QString text = dir.filePath(QStringLiteral("text.lxb"));
+        Fixtures::createTextFile(text, "plain text");
+        h.fileAnswers = {text};
+        h.messageAnswers = {MsgAnswer::Ok};
+        Forms::form1()->Datei_Open_Click();
+        QVERIFY(!Forms::form1()->clsdb.dbKopieren);
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY(!t->Suche->isVisibleTo(t));
+        QVERIFY(!t->menSucheZuletzt->isEnabled());
+        t->Suche_Click();
+        t->menSucheZuletzt->trigger();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(h.dialogsShown.size(), 1); // the answer window only
+    }
 
     // From a wrong answer: Find shows the hits with the languages as headings and the typed word,
     // the top row bold at 100; seven body rows at least, more for more hits; none: a message only.
