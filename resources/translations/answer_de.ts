@@ -28,6 +28,10 @@
         <translation>Nicht: </translation>
     </message>
     <message>
+        <source>Scores not saved</source>
+        <translation>Scores nicht gespeichert</translation>
+    </message>
+    <message>
         <source>Searching in database</source>
         <translation>Datenbank wird durchsucht</translation>
     </message>

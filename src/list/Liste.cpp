@@ -892,6 +892,11 @@ void Liste::Command2_Click() {
             p->hide();
         hideProgress();
     });
+    // New rows keep their places: the trainer goes on with the entry it shows.
+    step([&] {
+        if (Trainer* t = Forms::loaded<Trainer>())
+            t->rowsStored();
+    });
     step([&] {
         if (outcome == ApplyChanges::Outcome::Done) {
             Database* db = f->clsdb.dbKopieren.get();

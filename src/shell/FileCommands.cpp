@@ -65,6 +65,9 @@ void Form1::closeDatabase() {
 void Form1::dropDatabase(bool getProperties) {
     closeDatabase();
     DBName.clear();
+    // The names belong to the file that is gone; no window may show them for another.
+    lang1.clear();
+    lang2.clear();
     guarded(HandlerMode::Continue, [&] { ConditionToUI(getProperties); });
 }
 
@@ -327,11 +330,7 @@ void Form1::Menu_Datei_Neu_Click() {
         lang2_suffix = names.value(6);
         lang2_comment = names.value(7);
     };
-    auto fail = [&] {
-        closeDatabase();
-        DBName.clear();
-        guarded(HandlerMode::Continue, [&] { ConditionToUI(false); });
-    };
+    auto fail = [&] { dropDatabase(false); };
     try {
         create();
     } catch (...) {

@@ -313,6 +313,9 @@ void Form1::ConditionToUI(bool GetProperties) {
         UpdateLanguageFields();
     }
     SetzeAnzeigen();
+    // The trainer, open or hidden, shows the languages of this database at once.
+    if (Trainer* t = Forms::loaded<Trainer>())
+        t->DatabaseToUI();
     DBChanged = false;
     // The emptied list's commands follow at once, also while it is shown behind this window.
     if (cleared)

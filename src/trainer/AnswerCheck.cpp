@@ -8,16 +8,21 @@
 AnswerCheck::AnswerCheck(Database& db, Mapping map, bool mainOnly, bool lang1Asked)
     : m_db(db), m_map(std::move(map)), m_mainOnly(mainOnly), m_lang1Asked(lang1Asked) {}
 
+QString AnswerCheck::comparable(const QString& text) const {
+    // Mapped first, then trimmed: a pair that maps a letter to a blank must not leave a blank at
+    // an end of one text and not of the other.
+    return extract(m_map(text));
+}
+
 QString AnswerCheck::expected(const QString& prefix, const QString& main, const QString& suffix) const {
     if (m_mainOnly)
-        return m_map(extract(main));
-    return m_map(generiereAusdruck(extract(prefix), extract(main), extract(suffix), QString()));
+        return comparable(main);
+    return comparable(generiereAusdruck(extract(prefix), extract(main), extract(suffix), QString()));
 }
 
 QString AnswerCheck::candidate(const QString& prefix, const QString& main, const QString& suffix) const {
-    if (m_mainOnly)
-        return m_map(main);
-    return m_map(extract(generiereAusdruck(prefix, main, suffix, QString())));
+    // Built exactly as the expected text is.
+    return expected(prefix, main, suffix);
 }
 
 bool AnswerCheck::anySynonymMatches(qint64 vid, int side, const QString& typedUpper) const {

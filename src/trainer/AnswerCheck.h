@@ -9,9 +9,9 @@ class Database;
 
 // The judgement of a typed answer against the shown entry, without any window: the exact
 // comparison with the expected expression, then the entry's synonyms, then the entries related to
-// it by a similar or different meaning. Every text passes through the character-exception mapping
-// exactly once; the typed text arrives already mapped (the answer window maps it). All look-ups
-// bind their values.
+// it by a similar or different meaning. Every compared text passes through the character-exception
+// mapping exactly once and is trimmed after it; the typed text arrives so prepared (the answer
+// window does it). All look-ups bind their values.
 class AnswerCheck {
 public:
     using Mapping = std::function<QString(const QString&)>;
@@ -22,7 +22,7 @@ public:
     int answerSide() const { return m_lang1Asked ? 2 : 1; }
 
     // The expected text from the answer side's parts of the list row: the main part alone, or the
-    // three parts joined without the comment; trimmed and mapped.
+    // three parts, each trimmed, joined without the comment; then mapped and trimmed.
     QString expected(const QString& prefix, const QString& main, const QString& suffix) const;
 
     // True when one of the entry's synonyms on the answer side equals the typed text, ignoring case.
@@ -35,7 +35,9 @@ public:
                                     const QString& typed, bool* partnerMissing) const;
 
 private:
-    // A candidate from its stored parts, built as the expected text is, mapped once.
+    // A text as every comparison sees it: mapped, then trimmed.
+    QString comparable(const QString& text) const;
+    // A synonym or relation partner from its stored parts, built as the expected text is.
     QString candidate(const QString& prefix, const QString& main, const QString& suffix) const;
     bool anySynonymMatches(qint64 vid, int side, const QString& typedUpper) const;
 

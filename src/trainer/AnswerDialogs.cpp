@@ -78,6 +78,9 @@ QString InputFenster::ask() {
     Wert.clear();
     Text1->clear();
     host().runDialog(*this);
+    // The word search's window shows the answer the search is run for.
+    if (Trainer* t = Forms::loaded<Trainer>())
+        t->EingabeWert = Wert;
     return Wert;
 }
 
@@ -85,8 +88,6 @@ void InputFenster::OK_Click() {
     guarded(HandlerMode::Continue, [&] {
         Wert = extract(Forms::form1()->WorkInException(Text1->text()));
         Text1->clear();
-        if (Trainer* t = Forms::loaded<Trainer>())
-            t->EingabeWert = Wert;
         accept();
     });
 }

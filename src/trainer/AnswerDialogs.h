@@ -19,7 +19,7 @@ public:
     void Form_Load() { SetUserInterfaceProperties(); }
     void SetUserInterfaceProperties();
 
-    // Shows the window modal and returns Wert.
+    // Shows the window modal and returns Wert, which the trainer's EingabeWert then holds too.
     QString ask();
     void OK_Click();
     void Command1_Click(); // the special-characters pad

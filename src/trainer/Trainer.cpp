@@ -222,6 +222,11 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
         StatusPanels[size_t(i)] = l;
         sb->addWidget(l, i % 2 ? 0 : 1);
     }
+    ScoresNotSaved = new QLabel(sb);
+    ScoresNotSaved->setObjectName(QStringLiteral("ScoresNotSaved"));
+    ScoresNotSaved->setStyleSheet(QStringLiteral("color: #b00000;"));
+    ScoresNotSaved->hide();
+    sb->addPermanentWidget(ScoresNotSaved);
 
     // At a wrap of the loop the progress and the count show the entries still to learn.
     Seq.onLoopWrap = [this](int remaining) {
@@ -609,10 +614,12 @@ void Trainer::Command6_Click() {
     auto step = [](auto&& f) { guarded(HandlerMode::Continue, f); };
     step([&] {
         SequenzAmAnfang = true;
-        SynonymFilter[0].clear();
-        SynonymFilter[1].clear();
+        endSynonymWalks();
         UpDown1->setEnabled(false);
         UpDown2->setEnabled(false);
+        // A new run: the first score the file does not take is reported again.
+        m_scoresNotSaved = false;
+        ScoresNotSaved->hide();
     });
     step([&] { Seq.begin(Forms::liste()->MSFlexGrid1->Rows()); });
     if (OptShuffle)
@@ -700,6 +707,13 @@ int Trainer::returnSequenz(int i) {
             throw LxbError(9, QCoreApplication::translate("ErrorHandling", "Subscript out of range"));
     });
     return row;
+}
+
+void Trainer::rowsStored() {
+    const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
+    const int r = Seq.shownRow;
+    if (m_shownId == QLatin1String("*") && r >= 1 && r < g.Rows())
+        m_shownId = g.TextMatrix(r, 1);
 }
 
 bool Trainer::shownRowIsCurrent() const {
@@ -825,21 +839,35 @@ void Trainer::OptionsToUI() {
             Buttons[TbIndShuffle]->setChecked(true);
         else if (OptRandom)
             Buttons[TbIndRandom]->setChecked(true);
-        Form1* f1 = Forms::form1();
-        if (OptSpanisch1st) {
+        if (OptSpanisch1st)
             Buttons[TbIndSpanisch1st]->setChecked(true);
-            VokabelnGrid->setTextMatrix(0, 0, f1->lang1);
-            VokabelnGrid->setTextMatrix(2, 0, f1->lang2);
-        } else if (OptDeutsch1st) {
+        else if (OptDeutsch1st)
             Buttons[TbIndDeutsch1st]->setChecked(true);
-            VokabelnGrid->setTextMatrix(0, 0, f1->lang2);
-            VokabelnGrid->setTextMatrix(2, 0, f1->lang1);
-        }
+        LanguageNamesToUI();
         Buttons[TbIndTest]->setChecked(OptTest);
         Buttons[TbIndSchleife]->setChecked(OptSchleife);
         Buttons[TbIndSchreiben]->setChecked(OptSchreiben);
         Buttons[TbIndFehlerBestaetigen]->setChecked(OptFehlerBestaetigen);
         Buttons[size_t(TbIndMainOnly)]->setChecked(OptMainOnly);
+    });
+}
+
+void Trainer::LanguageNamesToUI() {
+    const Form1* f1 = Forms::form1();
+    if (OptSpanisch1st) {
+        VokabelnGrid->setTextMatrix(0, 0, f1->lang1);
+        VokabelnGrid->setTextMatrix(2, 0, f1->lang2);
+    } else if (OptDeutsch1st) {
+        VokabelnGrid->setTextMatrix(0, 0, f1->lang2);
+        VokabelnGrid->setTextMatrix(2, 0, f1->lang1);
+    }
+}
+
+void Trainer::DatabaseToUI() {
+    guarded(HandlerMode::Leave, [&] {
+        LanguageNamesToUI();
+        if (!Forms::form1()->clsdb.dbKopieren)
+            hideIndicators();
     });
 }
 
@@ -1005,6 +1033,7 @@ void Trainer::ZeigeVokabel(int row, bool answer) {
     guarded(HandlerMode::Raise, [&] {
         if (!OptSchreiben)
             hideIndicators();
+        endSynonymWalks();
         if (row == 0) {
             VokabelnGrid->setTextMatrix(1, 0, QString());
             VokabelnGrid->setTextMatrix(3, 0, QString());
@@ -1019,8 +1048,6 @@ void Trainer::ZeigeVokabel(int row, bool answer) {
         FlexGrid& g = *l->MSFlexGrid1;
         g.setRow(row);
         m_shownId = g.TextMatrix(row, 1);
-        SynonymFilter[0].clear();
-        SynonymFilter[1].clear();
         const int q = OptSpanisch1st ? l->txtSpanisch : l->txtDeutsch;
         const int a = OptSpanisch1st ? l->txtDeutsch : l->txtSpanisch;
         VokabelnGrid->setTextMatrix(1, 0, g.TextMatrix(row, q));
@@ -1053,7 +1080,8 @@ void Trainer::ZeigeVokabel(int row, bool answer) {
             }
         }
         if (!OptRandom) {
-            const int n = Seq.shownNumber();
+            // The emptied list's hidden row is no entry: nothing to count.
+            const int n = listIsEmpty(g) ? 0 : Seq.shownNumber();
             ProgressBar1->setValue(qMin(n, ProgressBar1->maximum()));
             StatusPanels[4]->setText(QString::number(n));
         }
@@ -1206,7 +1234,7 @@ void Trainer::menTestoptionen_Click() {
     guarded(HandlerMode::Leave, [&] { openOptions(1); });
 }
 
-// ---- Filled in by the relations panels
+// ---- Relation grid
 
 void Trainer::InvertRelationGrid() {
     guarded(HandlerMode::Continue, [&] {

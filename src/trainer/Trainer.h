@@ -85,6 +85,15 @@ public:
 
     // ---- Controls from the options and the position.
     void OptionsToUI();
+    // The names of the asked and the other language over question and answer, from the open
+    // database (none without one).
+    void LanguageNamesToUI();
+    // The main window opened, created or dropped a database: the language names follow it, and
+    // without one the word search has nothing to search.
+    void DatabaseToUI();
+    // The list's Apply gave its new rows their IDs, each in its place: the entry on screen, stored
+    // now, is still the same entry.
+    void rowsStored();
     void RowPositionToUI();
     void Toolbar1_ButtonClick(int index);
     // The toolbar's tooltip for the pointer at x (toolbar coordinates); also sets it.
@@ -170,6 +179,7 @@ public:
     QPushButton* Command4 = nullptr; // Close
     QProgressBar* ProgressBar1 = nullptr;
     std::array<QLabel*, 5> StatusPanels{}; // 1..4
+    QLabel* ScoresNotSaved = nullptr;      // in the status bar while the file takes no scores
     SynonymSpin* UpDown1 = nullptr;
     SynonymSpin* UpDown2 = nullptr;
     QFrame* Frame1 = nullptr;
@@ -227,6 +237,11 @@ private:
     QString shownIdCell() const; // the shown entry's ID, "*" when there is none
     void setStatusCount(int n);
     void ZeigeSynonym(int SprachNr, bool next);
+    // Makes both synonym walks idle; the next one starts from the shown entry's first synonym.
+    void endSynonymWalks();
+    // The verdict's score into the record and the cell of the shown row; throws when the file does
+    // not take it (reported at the first failure of a run only).
+    void writeShownScore(int mode);
 
     // The synonym texts of a walk in progress, read when it started; the position shown (0: the
     // entry's own expression). Reading them once keeps the walk's order whatever else reads the
@@ -237,6 +252,10 @@ private:
         bool active = false;
     };
     SynonymWalk m_synonymWalk[2];
+
+    // A score could not be saved in this run (since the last restart), and into which file.
+    bool m_scoresNotSaved = false;
+    QString m_scoresNotSavedFile;
 
     bool m_detailsShown = true;
     QString m_shownId; // the entry ID of the row on screen, to notice a list changed under it

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -66,6 +67,11 @@ QString Trainer::CheckForSpecialRelation(const QString& str1) {
 
 void Trainer::ChangeErrorCount(int mode) {
     guarded(HandlerMode::Raise, [&] {
+        // Only the row whose question is on screen is judged; a list changed under it is left alone.
+        // Its score is saved first: a verdict the file did not take counts for nothing, so the
+        // loop asks that entry again.
+        if (shownRowIsCurrent())
+            writeShownScore(mode);
         // In the loop an entry counts as learned once, however often it is answered right.
         if (mode == ModusRichtig) {
             if (OptSchleife)
@@ -73,21 +79,37 @@ void Trainer::ChangeErrorCount(int mode) {
             else
                 ++AnzahlGelernt;
         }
-        // Only the row whose question is on screen is judged; a list changed under it is left alone.
-        if (!shownRowIsCurrent())
-            return;
-        Liste* l = Forms::liste();
-        FlexGrid& g = *l->MSFlexGrid1;
-        const int row = Seq.shownRow;
-        const int score = scoreAfterVerdict(g.TextMatrix(row, l->txtScore), mode);
-        bool ok = false;
-        const qint64 id = m_shownId.toLongLong(&ok);
-        // The record first: when it cannot be written the cell keeps the score the file holds.
-        // A list filled by hand without an open file has no records to write.
-        if (ok && Forms::form1()->clsdb.dbKopieren)
-            writeScore(database(), id, score);
-        g.setTextMatrix(row, l->txtScore, QString::number(score));
     });
+}
+
+void Trainer::writeShownScore(int mode) {
+    Liste* l = Forms::liste();
+    FlexGrid& g = *l->MSFlexGrid1;
+    const int row = Seq.shownRow;
+    const int score = scoreAfterVerdict(g.TextMatrix(row, l->txtScore), mode);
+    bool ok = false;
+    const qint64 id = m_shownId.toLongLong(&ok);
+    // The record first: when it cannot be written the cell keeps the score the file holds.
+    // A list filled by hand without an open file has no records to write.
+    if (ok && Forms::form1()->clsdb.dbKopieren) {
+        try {
+            writeScore(database(), id, score);
+        } catch (const LxbError& e) {
+            // One message per run and file is enough; the status bar keeps saying it.
+            const QString file = Forms::form1()->DBName;
+            const bool reported = m_scoresNotSaved && m_scoresNotSavedFile == file;
+            m_scoresNotSaved = true;
+            m_scoresNotSavedFile = file;
+            // Short enough for the narrow window; the tooltip says why.
+            ScoresNotSaved->setText(tr("Scores not saved"));
+            ScoresNotSaved->setToolTip(e.description);
+            ScoresNotSaved->show();
+            if (reported)
+                throw LxbError(kSilentError, e.description);
+            throw;
+        }
+    }
+    g.setTextMatrix(row, l->txtScore, QString::number(score));
 }
 
 void Trainer::DoFehlerhandlingOhneSchreiben() {
@@ -160,6 +182,9 @@ void Trainer::DoFehlerhandlingMitSchreiben() {
 }
 
 void Trainer::Suche_Click() {
+    // Without a database there is nothing to search.
+    if (!Forms::form1()->clsdb.dbKopieren)
+        return;
     guarded(HandlerMode::Leave, [&] {
         // The typed answer as the answer window left it: trimmed and mapped once.
         const QString word = Forms::inputFenster()->Wert;

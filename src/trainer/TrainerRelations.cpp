@@ -253,6 +253,13 @@ void Trainer::SetRelationGridSettings() {
 
 // ---- Synonym walk
 
+void Trainer::endSynonymWalks() {
+    for (int k = 0; k < 2; ++k) {
+        SynonymFilter[k].clear();
+        m_synonymWalk[k] = SynonymWalk{};
+    }
+}
+
 void Trainer::UpDown1_Click(bool up) {
     ZeigeSynonym(OptSpanisch1st ? 1 : 2, up);
 }

@@ -69,14 +69,13 @@ public:
     int rowOf(int position) const;
     // The shuffled order drawn last: the row at position i (from 1), or 0 when there is none.
     int sequenzAt(int i) const;
-    bool sequenzDrawn() const { return m_sequenzDrawn; }
     // The number shown in the progress bar and the status bar for the current entry.
     int shownNumber() const;
 
     // Told when the loop wraps around with the number of entries still to learn.
     std::function<void(int remaining)> onLoopWrap;
 
-    // State (read by the window and, later, by the answer checking).
+    // State (read by the window and by the answer checking).
     int AnzahlVokabeln = 0;
     int Position = 0;
     int Phase = 0;

@@ -2,6 +2,7 @@
 
 #include "database/DBHandler.h"
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 #include "shell/Expression.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@ int WordSearch::rate(const QString& word, const QString& full, const QString& ma
 
 QVector<WordSearchHit> WordSearch::search(CDBHandler& h, const QString& word, bool lang1Asked,
                                           const Mapping& map) {
+    if (!h.dbKopieren)
+        throw EngineError::objectClosed();
     const QStringList fields{h.lang1_prefix, h.lang1_main, h.lang1_suffix, h.lang1_comment,
                              h.lang2_prefix, h.lang2_main, h.lang2_suffix, h.lang2_comment};
     QStringList quoted;
@@ -36,8 +39,9 @@ QVector<WordSearchHit> WordSearch::search(CDBHandler& h, const QString& word, bo
     QVector<WordSearchHit> hits;
     h.dbKopieren->forEachRow(sql, {}, [&](const Database::Row& r) {
         const QString prefix = r.text(a), main = r.text(a + 1), suffix = r.text(a + 2);
-        const QString full = map(extract(generiereAusdruck(prefix, main, suffix, QString())));
-        const int rating = rate(word, full, map(extract(main)));
+        // Mapped, then trimmed, as the typed word was.
+        const QString full = extract(map(generiereAusdruck(prefix, main, suffix, QString())));
+        const int rating = rate(word, full, extract(map(main)));
         if (rating > 0)
             hits.push_back(
                 {extract(generiereAusdruck(prefix, main, suffix, r.text(a + 3))),

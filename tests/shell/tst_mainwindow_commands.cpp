@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "selection/Form2.h"
 #include "shell/SprachenEingabe.h"
+#include "trainer/Trainer.h"
 #include "trainer/frmOptions.h"
 
 #include <QCheckBox>
@@ -43,6 +44,13 @@ std::function<int(QDialog&)> cancelLanguages(bool closeBox) {
             s.cmdCancel->click();
         return s.result();
     };
+}
+
+// The language names over the trainer's question and answer; they follow the open database at
+// once, also while the trainer is hidden.
+QStringList trainerLanguages() {
+    const FlexGrid& g = *Forms::trainer()->VokabelnGrid;
+    return {g.TextMatrix(0, 0), g.TextMatrix(2, 0)};
 }
 
 QString propertyOf(const QString& path, const QString& name) {
@@ -148,10 +156,12 @@ private slots:
         Form1* f = startWith(env);
         const QString second = env.makeDatabase(QStringLiteral("zweite Datei äöü.lxb"),
                                                 QStringLiteral("Français"), QStringLiteral("Dansk"));
+        QCOMPARE(trainerLanguages(), (QStringList{"Spanish", "German"}));
         ScriptedHost h;
         h.fileAnswers = {second};
         f->Datei_Open_Click();
         LXB_VERIFY_HOST(h);
+        QCOMPARE(trainerLanguages(), (QStringList{"Français", "Dansk"}));
         QCOMPARE(h.fileRequests[0].title, QStringLiteral("Open Database"));
         QCOMPARE(h.fileRequests[0].filter, QStringLiteral("LXB-files (*.lxb);;all files (*)"));
         QCOMPARE(f->DBName, second);
@@ -234,6 +244,7 @@ private slots:
         QCOMPARE(recentDB(), first);
         QVERIFY(listCleared());
         QCOMPARE(f->DBAnzeige->text(), QStringLiteral("Database: <none>"));
+        QCOMPARE(trainerLanguages(), (QStringList{"", ""}));
         QVERIFY(!f->Command1->isEnabled());
         QCOMPARE(QFileInfo::exists(p), kind != "missing");
         QCOMPARE(Fixtures::fileBytes(p), before);
@@ -328,6 +339,7 @@ private slots:
             QVERIFY(f->Grid->isEnabled());
             QVERIFY(!f->Command2->isEnabled());
             QCOMPARE(f->Lang1Label->text(), QStringLiteral("Español"));
+            QCOMPARE(trainerLanguages(), (QStringList{"Español", "Deutsch"}));
             QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 0"));
             QCOMPARE(f->lang1_main, QStringLiteral("Lang1_Main"));
             QCOMPARE(propertyOf(p, "Languages"), QStringLiteral("Lang1=Español@Lang2=Deutsch"));
@@ -339,6 +351,7 @@ private slots:
             QCOMPARE(recentDB(), first);
             QCOMPARE(Fixtures::fileBytes(p), before);
             QCOMPARE(f->DBAnzeige->text(), QStringLiteral("Database: <none>"));
+            QCOMPARE(trainerLanguages(), (QStringList{"", ""}));
         }
     }
     void newDatabaseGetsExtension_data() {
@@ -413,6 +426,7 @@ private slots:
         QCOMPARE(Forms::liste()->lfd, 0);
         QCOMPARE(f->DBName, env.samplePath());
         QCOMPARE(recentDB(), env.samplePath());
+        QCOMPARE(trainerLanguages(), (QStringList{"German", "English"}));
         QVERIFY(listCleared());
         QVERIFY(Forms::form2()->Changes);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Settings.h"
+#include "platform/db/EngineErrors.h"
 #include "shell/FontHelp.h"
 #include "shell/Global.h"
 #include "shell/Help.h"
@@ -482,6 +483,100 @@ private slots:
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(scoreInFile(ids[0]), 1);
         DeleteSetting(AppName, QStringLiteral("Exceptions"));
+    }
+
+    // A pair that maps a letter to a blank: every compared text is mapped, then trimmed, so that
+    // the stored expression, a synonym or a relation partner typed exactly is recognised.
+    void letterToBlank_data() {
+        QTest::addColumn<bool>("mainOnly");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("questions"); // the synonym or relation question, answered Yes
+        QTest::newRow("expression") << false << "das Haus" << 0;
+        QTest::newRow("main part") << true << "Haus" << 0;
+        QTest::newRow("synonym") << false << "Heims" << 1;
+        QTest::newRow("synonym, main part") << true << "Heims" << 1;
+        QTest::newRow("relation partner") << false << "Zuhaus" << 1;
+        QTest::newRow("partner's synonym, main part") << true << "Daheims" << 1;
+    }
+    void letterToBlank() {
+        QFETCH(bool, mainOnly);
+        QFETCH(QString, typed);
+        QFETCH(int, questions);
+        SaveSetting(AppName, QStringLiteral("Exceptions"), QStringLiteral("Exc_1"), QStringLiteral("s "));
+        Forms::form1()->GetExceptions();
+        Database& db = *Forms::form1()->clsdb.dbKopieren;
+        db.exec(QStringLiteral("UPDATE Synonyme SET Main = Main || 's' WHERE Main IN ('Heim', 'Daheim')"));
+        db.exec(QStringLiteral("UPDATE Vokabular SET Lang2_Main = 'Zuhaus' WHERE ID = ?"), {ids[1]});
+        ScriptedHost h;
+        Trainer* t = startTrainer(true);
+        t->OptMainOnly = mainOnly;
+        t->Buttons[t->TbIndMainOnly]->setChecked(mainOnly);
+        h.dialogScripts.push_back(typeAnswer(typed));
+        for (int i = 0; i < questions; ++i)
+            h.messageAnswers.push_back(MsgAnswer::Yes);
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(h.messages.size(), questions);
+        QVERIFY(t->Richtig->isVisibleTo(t));
+        QCOMPARE(scoreInFile(ids[0]), 2);
+    }
+
+    // A file that takes no scores: the first failure of a run is reported, later ones only in the
+    // status bar; an entry whose score was not saved is neither counted nor learned, so the loop
+    // asks it again. A restart begins a new run.
+    void unsavedScores_data() {
+        QTest::addColumn<bool>("write");
+        QTest::newRow("self-test") << false;
+        QTest::newRow("write mode") << true;
+    }
+    void unsavedScores() {
+        QFETCH(bool, write);
+        resetWindows();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        QVERIFY(openFilledList(path, true));
+        ScriptedHost h;
+        Trainer* t = startTrainer(write);
+        t->OptSchleife = true;
+        t->OptionsToUI();
+        t->Command6_Click();
+        // Every answer is right.
+        const QStringList answers{"das Haus", "Zuhause", "Hund", "Katze"};
+        auto answerRight = [&](int entry) {
+            if (write) {
+                h.dialogScripts.push_back(typeAnswer(answers[entry]));
+                t->Command3_Click();
+            } else {
+                t->Command3_Click();
+                h.dialogScripts.push_back([](QDialog& d) {
+                    d.findChild<QPushButton*>(QStringLiteral("JaButton"))->click();
+                    return d.result();
+                });
+                t->Command3_Click();
+            }
+        };
+        h.messageAnswers.push_back(MsgAnswer::Ok);
+        for (int i = 0; i < 4; ++i)
+            answerRight(i);
+        QCOMPARE(h.messageTexts(), QStringList{QStringLiteral("The following error occured: \r") +
+                                               EngineError::readOnly().description});
+        QVERIFY(t->ScoresNotSaved->isVisibleTo(t));
+        QCOMPARE(t->ScoresNotSaved->text(), QStringLiteral("Scores not saved"));
+        QCOMPARE(t->ScoresNotSaved->toolTip(), EngineError::readOnly().description);
+        QCOMPARE(t->AnzahlGelernt, 0);
+        QCOMPARE(t->Schleife, (QVector<int>{1, 2, 3, 4}));
+        // The loop goes on with the first entry.
+        answerRight(0);
+        QCOMPARE(t->VokabelnGrid->TextMatrix(1, 0), QStringLiteral("casa"));
+        QCOMPARE(h.messages.size(), 1);
+        for (qint64 id : ids)
+            QCOMPARE(scoreInFile(id), id == ids[0] ? 3 : 6);
+        t->Command6_Click();
+        QVERIFY(!t->ScoresNotSaved->isVisibleTo(t));
+        h.messageAnswers.push_back(MsgAnswer::Ok);
+        answerRight(0);
+        QCOMPARE(h.messages.size(), 2);
+        LXB_VERIFY_HOST(h);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     // Self-test without write mode: the question after the answer, reset before each display.

@@ -6,6 +6,8 @@
 #include "trainer/Trainer.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -24,7 +26,7 @@ class TestTrainerRelations : public QObject {
     QList<qint64> ids;
 
     // house (list row 1) has three relations, found in the order type B, type A, type A (the last
-    // stored at the partner's end), and synonyms in both languages.
+    // stored at the partner's end), and synonyms in both languages; tree has one in language 2.
     Trainer* openSample(bool spanischFirst = true) {
         QList<FixtureEntry> es{entry("house", "Haus"), entry("tree", "Baum"), entry("sun", "Sonne"),
                                entry("cat", "Katze"), entry("lonely", "einsam")};
@@ -34,6 +36,7 @@ class TestTrainerRelations : public QObject {
         FixtureSynonym dwelling{1, QStringLiteral("the"), QStringLiteral("dwelling"), {}, {}};
         FixtureSynonym heim{2, {}, QStringLiteral("Heim"), {}, {}};
         es[0].synonyme = {home, heim, dwelling};
+        es[1].synonyme = {{2, {}, QStringLiteral("Gehölz"), {}, {}}};
         return openOn(es, spanischFirst);
     }
     Trainer* openOn(const QList<FixtureEntry>& es, bool spanischFirst = true) {
@@ -218,6 +221,38 @@ private slots:
             seen << t->VokabelnGrid->TextMatrix(row, 0);
         }
         QCOMPARE(seen, texts);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // In write mode: a walk begun under one entry never goes on under the next, also after the
+    // answer check read the next entry's synonyms; it starts from that entry's first synonym.
+    void walkBelongsToTheShownEntry() {
+        ScriptedHost h;
+        Trainer* t = openSample();
+        QVERIFY(t);
+        t->OptTest = t->OptSchreiben = true;
+        t->OptionsToUI();
+        t->Command6_Click();
+        auto type = [&](const QString& text) {
+            h.dialogScripts.push_back([text](QDialog& d) {
+                d.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(text);
+                d.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+                return d.result();
+            });
+        };
+        type(QStringLiteral("Haus"));
+        t->Command3_Click();
+        t->UpDown2->up->click();
+        QCOMPARE(t->VokabelnGrid->TextMatrix(3, 0), QStringLiteral("Heim"));
+        type(QStringLiteral("Wald")); // wrong: the check looks at tree's synonyms
+        t->Command3_Click();
+        QCOMPARE(t->VokabelnGrid->TextMatrix(1, 0), QStringLiteral("tree"));
+        QStringList seen;
+        for (int i = 0; i < 2; ++i) {
+            t->UpDown2->up->click();
+            seen << t->VokabelnGrid->TextMatrix(3, 0);
+        }
+        QCOMPARE(seen, (QStringList{"Gehölz", "Baum"}));
         LXB_VERIFY_HOST(h);
     }
 

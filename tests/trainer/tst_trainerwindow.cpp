@@ -401,6 +401,18 @@ private slots:
         QCOMPARE(answer(t), QString());
         QCOMPARE(t->StatusPanels[2]->text(),
                  change == "clear" ? QStringLiteral("0") : QString::number(g.Rows() - 1));
+        // The emptied list's hidden row is no entry: number 0 and an empty bar, until the end.
+        const int number = change == "clear" ? 0 : 1;
+        QCOMPARE(t->StatusPanels[4]->text(), QString::number(number));
+        QCOMPARE(t->ProgressBar1->value(), number);
+        if (change == "clear") {
+            t->Command3->click();
+            QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("0"));
+            QCOMPARE(t->ProgressBar1->value(), 0);
+            h.messageAnswers = {MsgAnswer::Ok};
+            t->Command3->click();
+            QCOMPARE(h.messageTexts(), QStringList{"End of sequence."});
+        }
         LXB_VERIFY_HOST(h);
     }
 
@@ -434,6 +446,60 @@ private slots:
         QCOMPARE(t->Phase, 0);
         QCOMPARE(question(t), QString());
         QCOMPARE(t->StatusPanels[2]->text(), add ? QStringLiteral("4") : QStringLiteral("2"));
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Apply gives the list's new row its ID: the trainer goes on with the entry on screen, its
+    // score goes to the new record, and in loop mode the entries learned stay learned.
+    void applyKeepsTheSequence() {
+        ScriptedHost h;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.lxb"));
+        Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"),
+                                {listtest::entry("one", "eins"), listtest::entry("two", "zwei")});
+        Liste* l = listtest::openFilledList(path);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        l->Command3_Click();
+        const int row = g.Rows() - 1;
+        g.setTextMatrix(row, l->txtSpanisch, QStringLiteral("three"));
+        g.setTextMatrix(row, ListCol::Spanisch_Main, QStringLiteral("three"));
+        g.setTextMatrix(row, l->txtDeutsch, QStringLiteral("drei"));
+        g.setTextMatrix(row, ListCol::Deutsch_Main, QStringLiteral("drei"));
+        Trainer* t = Forms::trainer();
+        t->Buttons[8]->click();
+        t->Buttons[9]->click();
+        auto verdict = [&](const char* button) {
+            h.dialogScripts.push_back([button](QDialog& d) {
+                d.findChild<QPushButton*>(QLatin1String(button))->click();
+                return d.result();
+            });
+        };
+        t->Command3->click();
+        verdict("JaButton");
+        t->Command3->click();
+        t->Command3->click();
+        verdict("NeinButton");
+        t->Command3->click();
+        t->Command3->click();
+        QCOMPARE(question(t), QStringLiteral("three"));
+        l->Command2_Click();
+        LXB_VERIFY_HOST(h);
+        const QString id = g.TextMatrix(row, ListCol::ID);
+        QVERIFY(id != QLatin1String("*"));
+        verdict("JaButton");
+        t->Command3->click();
+        QCOMPARE(answer(t), QStringLiteral("drei"));
+        QCOMPARE(t->AnzahlGelernt, 2);
+        const QString cell = g.TextMatrix(row, l->txtScore);
+        QCOMPARE(
+            Forms::form1()
+                ->clsdb.dbKopieren->scalar(QStringLiteral("SELECT Score FROM Vokabular WHERE ID = ?"), {id})
+                .toString(),
+            cell);
+        // The next pass asks the one entry still to learn.
+        t->Command3->click();
+        QCOMPARE(question(t), QStringLiteral("two"));
         LXB_VERIFY_HOST(h);
     }
 

@@ -114,6 +114,79 @@ private slots:
                  (QStringList{"home|Haus|95", "homework|Hausaufgabe|80"}));
         QCOMPARE(WordSearch::search(h, QString(), true, identity).size(), 5);
         QVERIFY(WordSearch::search(h, QStringLiteral("'%_*"), true, identity).isEmpty());
+        // A pair that maps a letter to a blank: each text is mapped, then trimmed, as the typed
+        // word was ("Haus" typed is "Hau").
+        const auto sToBlank = [](const QString& s) { return QString(s).replace(u's', u' '); };
+        QCOMPARE(hitTexts(WordSearch::search(h, QStringLiteral("Hau"), true, sToBlank)).value(0),
+                 QStringLiteral("Haus|home|100"));
+    }
+
+    // A word search from the trainer when the answer window was closed: the search runs for the
+    // empty answer, and its window shows that answer, not an older one.
+    void closedAnswerWindow() {
+        open({entry(QStringLiteral("w1"), QStringLiteral("Wort1")),
+              entry(QStringLiteral("w2"), QStringLiteral("Wort2"))});
+        ScriptedHost h;
+        Trainer* t = Forms::trainer();
+        t->OptTest = t->OptSchreiben = true;
+        t->OptionsToUI();
+        t->Command6_Click();
+        h.dialogScripts.push_back([](QDialog& d) {
+            auto* w = qobject_cast<InputFenster*>(&d);
+            w->Text1->setText(QStringLiteral("x"));
+            w->OK->click();
+            return w->result();
+        });
+        t->Command3_Click();
+        h.dialogScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
+        t->Command3_Click();
+        QCOMPARE(t->EingabeWert, QString());
+        QString shownWord = QStringLiteral("not shown");
+        int hits = 0;
+        h.dialogScripts.push_back([&](QDialog& d) {
+            auto* b = qobject_cast<Bedeutung*>(&d);
+            shownWord = b->Text1->text();
+            for (int r = 1; r < b->MSFlexGrid1->Rows(); ++r)
+                hits += b->MSFlexGrid1->TextMatrix(r, 2).isEmpty() ? 0 : 1;
+            return int(QDialog::Accepted);
+        });
+        t->Suche->click();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(shownWord, QString());
+        QCOMPARE(hits, 2); // the empty answer is contained in every entry
+    }
+
+    // With no database open (here after a file that could not be opened) Find is hidden, Search
+    // last disabled, and either does nothing.
+    void noDatabase() {
+        open({entry(QStringLiteral("w1"), QStringLiteral("Wort1"))});
+        ScriptedHost h;
+        Trainer* t = Forms::trainer();
+        t->OptTest = t->OptSchreiben = true;
+        t->OptionsToUI();
+        t->Command6_Click();
+        h.dialogScripts.push_back([](QDialog& d) {
+            auto* w = qobject_cast<InputFenster*>(&d);
+            w->Text1->setText(QStringLiteral("x"));
+            w->OK->click();
+            return w->result();
+        });
+        t->Command3_Click();
+        QVERIFY(t->Suche->isVisibleTo(t));
+        const QString text = dir.filePath(QStringLiteral("text.lxb"));
+        Fixtures::createTextFile(text, "plain text");
+        h.fileAnswers = {text};
+        h.messageAnswers = {MsgAnswer::Ok};
+        Forms::form1()->Datei_Open_Click();
+        QVERIFY(!Forms::form1()->clsdb.dbKopieren);
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY(!t->Suche->isVisibleTo(t));
+        QVERIFY(!t->menSucheZuletzt->isEnabled());
+        t->Suche_Click();
+        t->menSucheZuletzt->trigger();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(h.dialogsShown.size(), 1); // the answer window only
     }
 
     // From a wrong answer: Find shows the hits with the languages as headings and the typed word,
