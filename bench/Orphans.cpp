@@ -29,7 +29,7 @@ OrphanPlan addOrphans(const QString& path, int entries, quint64 seed) {
     auto liveId = [&] { return qint64(1 + r.below(int(std::max<qint64>(1, maxId)))); };
 
     struct Kind {
-        const char *links, *texts, *key, *text;
+        const char *links = nullptr, *texts = nullptr, *key = nullptr, *text = nullptr;
         int linkRows, textRows;
     } kinds[] = {
         {"Bereiche_Zwischen", "Bereiche", "ID", "Bereich_Text", plan.areaLinks, plan.areaTexts},

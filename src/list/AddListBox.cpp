@@ -36,7 +36,7 @@ constexpr int px(int twips) {
 // What a mode chooses: the list window's value list, the caption and the kind of AddToComboBoxes.
 struct ModeInfo {
     const char* mode = nullptr;
-    QComboBox* Liste::*valueList;
+    QComboBox* Liste::*valueList = nullptr;
     const char* caption = nullptr;
     const char* kind = nullptr;
 };

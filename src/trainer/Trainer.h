@@ -198,8 +198,17 @@ public:
     QLineEdit* tEingabedatum = nullptr;
     QLineEdit* tAenderungsdatum = nullptr;
     QLineEdit* tScore = nullptr;
-    QLabel *Label1, *Label12, *Label13, *Label14, *Label3, *Label11, *Label5, *Label6, *Label8, *Label9,
-        *Label10;
+    QLabel* Label1 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
     QComboBox* ReferenzenCombo = nullptr;
     QPushButton* cmdRefBack = nullptr;
     QPushButton* cmdRefForward = nullptr;
@@ -214,9 +223,20 @@ public:
     QMenu* menNavigieren = nullptr;
     QMenu* menAnsicht = nullptr;
     QMenu* menExtras = nullptr;
-    QAction *menNeustart, *menClose, *menMain, *menTestoptionen, *menEinsWeiter, *menEinsZurueck, *menStep,
-        *menAnfangSequenz, *menEndeSequenz, *menAttribute, *menDetails, *menReferenzen, *menDetailsjanein,
-        *menSucheZuletzt;
+    QAction* menNeustart = nullptr;
+    QAction* menClose = nullptr;
+    QAction* menMain = nullptr;
+    QAction* menTestoptionen = nullptr;
+    QAction* menEinsWeiter = nullptr;
+    QAction* menEinsZurueck = nullptr;
+    QAction* menStep = nullptr;
+    QAction* menAnfangSequenz = nullptr;
+    QAction* menEndeSequenz = nullptr;
+    QAction* menAttribute = nullptr;
+    QAction* menDetails = nullptr;
+    QAction* menReferenzen = nullptr;
+    QAction* menDetailsjanein = nullptr;
+    QAction* menSucheZuletzt = nullptr;
 
     bool ReferenzenAktiv = false;
 

@@ -117,7 +117,7 @@ struct Snapshot {
             s.entries.insert(sqlite3_column_int64(st, 0), row);
         });
         struct Link {
-            const char *link, *text, *key;
+            const char *link = nullptr, *text = nullptr, *key = nullptr;
         };
         for (const Link& l : {Link{"Bereiche_Zwischen", "Bereiche", "ID"},
                               Link{"GrammatikalischeAttribute_Zwischen", "GrammatikalischeAttribute", "IDA"},

@@ -45,7 +45,8 @@ class TestListe : public QObject {
     // Six entries whose texts exercise the text order; optional filler rows after them.
     static QList<FixtureEntry> sortEntries(int fillers = 0) {
         struct E {
-            const char *main1, *prefix2, *main2, *eingabe, *score, *wortart;
+            const char *main1 = nullptr, *prefix2 = nullptr, *main2 = nullptr, *eingabe = nullptr,
+                       *score = nullptr, *wortart = nullptr;
         };
         const E es[] = {
             {"Zug", "the", "train", "19991231", "6", "noun"},

@@ -19,7 +19,7 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
         struct Row {
-            const char *ctx, *en, *de;
+            const char *ctx = nullptr, *en = nullptr, *de = nullptr;
         };
         const Row rows[] = {
             {"Relationen", "This entry has not yet been saved to the database",
