@@ -461,6 +461,21 @@ void FlexGrid::setTopRow(int r) {
     m_view->scrollRowToTop(mr);
 }
 
+int FlexGrid::LeftCol() const {
+    const int mc = m_view->columnAt(0);
+    return mc < 0 ? m_fixedCols : mc + m_fixedCols;
+}
+
+void FlexGrid::setLeftCol(int c) {
+    if (!checkCol(c, "setLeftCol"))
+        return;
+    c = std::max(c, m_fixedCols);
+    if (c >= Cols())
+        return;
+    m_view->doItemsLayout(); // the scroll range must know the columns' widths
+    m_view->horizontalScrollBar()->setValue(m_view->horizontalHeader()->sectionPosition(c - m_fixedCols));
+}
+
 void FlexGrid::ensureVisible(int r, int c) {
     if (r < m_fixedRows || c < m_fixedCols || !validRow(r) || !validCol(c))
         return;

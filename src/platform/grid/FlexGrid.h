@@ -55,8 +55,8 @@ class QTableView;
 //   resize is a resize only: no MouseDown, MouseUp or Click.
 // - Click after every left press-and-release that began on a cell, header included, also after a
 //   drag; order MouseUp, Click. The second press of a double click raises neither MouseDown nor Click.
-// - Scroll when the rows or columns shown change by the user or by setting TopRow (not by structural
-//   changes such as a fill).
+// - Scroll when the rows or columns shown change by the user or by setting TopRow or LeftCol (not by
+//   structural changes such as a fill).
 class FlexGrid : public QWidget {
     Q_OBJECT
 public:
@@ -139,6 +139,11 @@ public:
     // last rows: the grid then shows empty space below its last row until it is scrolled back up.
     int TopRow() const;
     void setTopRow(int r);
+    // The first non-fixed column shown at the left (the column cut at the left edge when the view
+    // stands between two). Setting it scrolls that column's left edge to the left of the cells, as far
+    // as the columns reach; FixedCols scrolls back to the first column.
+    int LeftCol() const;
+    void setLeftCol(int c);
 
     // ---- Sizes in twips. Width 0 hides a column from view but the current cell can still be on it;
     // a negative width restores the default. Height 0 hides a row.
