@@ -310,11 +310,11 @@ void NeueRelation::Command1_Click() {
     guarded(HandlerMode::Leave, [&] {
         Combo1->setEditText(extract(Combo1->currentText()));
         if (!createMode()) {
+            // The dialog stays open with Change enabled, the relation still marked in the window.
             if (ChangeRelation()) {
                 ZeigeMeldung(tr("The Reference has been modified"), MsgStyle::Information);
                 AddTypToCombo();
                 AlterTyp = Combo1->currentText();
-                checkComboValue();
             }
         } else if (CreateRelation()) {
             ZeigeMeldung(tr("The Reference has been created"), MsgStyle::Information);

@@ -180,10 +180,14 @@ private slots:
                 QTest::mouseClick(d.Command1, Qt::LeftButton);
                 QCOMPARE(h.messageTexts(),
                          (QStringList{"This Reference already exists.", "The Reference has been modified"}));
-                QVERIFY(!d.Command1->isEnabled());
+                // Change stays enabled and the relation marked.
+                QVERIFY(d.Command1->isEnabled());
+                QCOMPARE(w.MarkeZeile, 2);
+                QVERIFY(w.Change->isEnabled());
                 QTest::mouseClick(d.Command2, Qt::LeftButton);
             });
             QTest::mouseClick(w.Change, Qt::LeftButton);
+            QCOMPARE(markedRows(g), QList<int>{2});
             QCOMPARE(column(g, Relationen::ColTyp).mid(0, 2), (QStringList{"See also", "Homonym"}));
         });
         QCOMPARE(fileRelations(path), (QStringList{rel(0, 1, "See also"), rel(1, 0, "Homonym")}));
