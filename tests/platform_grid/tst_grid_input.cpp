@@ -429,6 +429,27 @@ private slots:
         QCOMPARE(g->LeftCol(), 1);
     }
 
+    // The width the columns share follows the window, and a text wider than its cell counts as cut.
+    void cellsWidthAndCutTexts() {
+        GridWindow w(3, 3);
+        FlexGrid* g = w.grid;
+        QSignalSpy resized(g, &FlexGrid::CellsResized);
+        const int before = g->cellsWidth();
+        QCOMPARE(before, g->view()->viewport()->width());
+        w.window.resize(w.window.width() + 60, w.window.height());
+        QTRY_COMPARE(g->cellsWidth(), before + 60);
+        QVERIFY(resized.count() >= 1);
+
+        g->setColWidth(1, 40 * FlexGrid::TwipsPerPixel);
+        g->setTextMatrix(1, 1, QStringLiteral("a text much wider than forty pixels"));
+        g->setTextMatrix(2, 1, QStringLiteral("i"));
+        QVERIFY(g->textCut(1, 1));
+        QVERIFY(!g->textCut(2, 1));
+        QVERIFY(!g->textCut(3, 1)); // empty
+        g->setColWidth(1, 600 * FlexGrid::TwipsPerPixel);
+        QVERIFY(!g->textCut(1, 1));
+    }
+
     void scrollIsRaisedByScrollingOnly() {
         GridWindow w(60, 4);
         FlexGrid* g = w.grid;

@@ -5,6 +5,7 @@
 #include "GridView.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -709,4 +710,22 @@ QRect FlexGrid::cellRect(int r, int c) const {
         }
     }
     return {x, y, w, h};
+}
+
+int FlexGrid::cellsWidth() const {
+    return m_view->viewport()->width();
+}
+
+bool FlexGrid::textCut(int r, int c) const {
+    if (!validRow(r) || !validCol(c))
+        return false;
+    const QStringView text = m_store.cell(r, c);
+    if (text.isEmpty())
+        return false;
+    const GridCellStyle* st = m_store.style(r, c);
+    QFont f = st && st->font ? *st->font : m_view->font();
+    if (st && st->bold)
+        f.setBold(true);
+    const int room = cellRect(r, c).width() - 2 * CellTextMargin;
+    return QFontMetrics(f).horizontalAdvance(QString::fromRawData(text.data(), text.size())) > room;
 }

@@ -62,6 +62,7 @@ class FlexGrid : public QWidget {
 public:
     static constexpr int TwipsPerPixel = 15;
     static constexpr int DefaultColWidth = 960; // twips: a column's width until it is set
+    static constexpr int CellTextMargin = 3;    // pixels between a cell's text and its left and right edge
     enum { FillSingle = 0, FillRepeat = 1 };
     enum { SortNumericDescending = 4, SortStringNoCaseAscending = 5 };
     enum { ResizeNone = 0, ResizeColumns = 1, ResizeRows = 2, ResizeBoth = 3 };
@@ -179,6 +180,11 @@ public:
     int CellWidth() const { return cellRect(m_row, m_col).width(); }
     int CellHeight() const { return cellRect(m_row, m_col).height(); }
     QRect cellRect(int r, int c) const;
+    // The width the non-fixed columns share without scrolling: the grid's laid-out width less its
+    // frame, its fixed column and a vertical scroll bar. CellsResized follows each change of it.
+    int cellsWidth() const;
+    // True when the cell's text is wider than the cell shows (its end cut off), at the cell's width.
+    bool textCut(int r, int c) const;
     // The cell under the pointer at the last mouse event; -1 when it was outside the cells.
     int MouseRow() const { return m_mouseRow; }
     int MouseCol() const { return m_mouseCol; }
@@ -204,6 +210,7 @@ signals:
     void Click();
     void HeaderPressed(int col);
     void Scroll();
+    void CellsResized();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
