@@ -186,10 +186,12 @@ void FontHelp::zeige() {
     pad->activateWindow();
 }
 
-void FontHelp::zeigeModal() {
+void FontHelp::zeigeModal(QWidget* owner) {
     if (FontHelp* shown = Forms::loaded<FontHelp>(); shown && shown->isVisible())
         Forms::unload(shown);
     QPointer<FontHelp> pad = Forms::fontHelp();
+    if (owner && pad->parentWidget() != owner)
+        pad->setParent(owner, pad->windowFlags());
     host().runDialog(*pad);
     if (pad)
         Forms::unload(pad.data());

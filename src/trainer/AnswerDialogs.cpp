@@ -93,7 +93,7 @@ void InputFenster::OK_Click() {
 
 void InputFenster::Command1_Click() {
     guarded(HandlerMode::Continue, [&] {
-        FontHelp::zeigeModal();
+        FontHelp::zeigeModal(this);
         Form_Activate();
     });
 }
@@ -172,8 +172,11 @@ void ConfirmDlg::SetUserInterfaceProperties() {
     NeinButton->setText(tr("No"));
 }
 
-QString ConfirmDlg::ask() {
+QString ConfirmDlg::ask(QWidget* owner) {
     Reply.clear();
+    // Owned by the trainer, the question opens over it and stays above it.
+    if (owner && parentWidget() != owner)
+        setParent(owner, windowFlags());
     JaButton->setFocus();
     host().runDialog(*this);
     return Reply;

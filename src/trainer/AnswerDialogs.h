@@ -49,7 +49,8 @@ public:
     ConfirmDlg();
     void Form_Load() { SetUserInterfaceProperties(); }
     void SetUserInterfaceProperties();
-    QString ask();
+    // Shows the question modal over owner (the trainer) and returns Reply.
+    QString ask(QWidget* owner);
 
     QString Reply;
     QLabel* Label1 = nullptr;
