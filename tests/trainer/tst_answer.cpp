@@ -336,6 +336,7 @@ private slots:
         t->OptMainOnly = true;
         h.dialogScripts.push_back([&](QDialog& d) {
             auto* w2 = qobject_cast<InputFenster*>(&d);
+            placed = w2->pos(); // the frame at the answer row again
             [&] {
                 QVERIFY(w2->Text1->text().isEmpty());
                 QVERIFY(w2->Toolbar1->isChecked());
@@ -345,6 +346,7 @@ private slots:
         });
         t->Command3_Click();
         LXB_VERIFY_HOST(h);
+        QCOMPARE(placed, expected);
     }
 
     // The windows' and the checking's texts in both interface languages.
