@@ -4,6 +4,7 @@
 
 #include "list/frmSuchen.h"
 #include "platform/Settings.h"
+#include "platform/TitleWidth.h"
 #include "shell/Global.h"
 #include "shell/SprachenEingabe.h"
 #include "shell/ValueLists.h"
@@ -966,6 +967,7 @@ private slots:
             [&] {
                 QVERIFY(s);
                 QCOMPARE(s->windowTitle(), QStringLiteral("Search Expression"));
+                QVERIFY(s->width() >= widthForTitle(s->windowTitle(), s->font())); // the caption whole
                 QCOMPARE(s->Option1->text(), QStringLiteral("English"));
                 QCOMPARE(s->Option2->text(), QStringLiteral("German"));
                 QVERIFY(s->Option1->isChecked());
