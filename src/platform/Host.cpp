@@ -2,6 +2,7 @@
 
 #include "MessageBoxPlacement.h"
 #include "MessageBoxStyle.h"
+#include "ScreenPlacement.h"
 #include "TitleWidth.h"
 
 #include <QApplication>
@@ -86,8 +87,11 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e); // settles the box's size
+        // The frame is centred, also before the window system framed the box.
         if (!e->spontaneous())
-            move(centredInside(frameGeometry().size(), messageBoxAnchor(parentWidget(), m_area), m_area));
+            ScreenPlacement::moveOnScreen(this,
+                                          centredInside(ScreenPlacement::framedSize(this),
+                                                        messageBoxAnchor(parentWidget(), m_area), m_area));
     }
 
 private:

@@ -26,7 +26,7 @@ QMargins ownFrame(const QWidget* w) {
 }
 
 // w's frame, or before the window system framed w the frame of another shown top-level window of
-// ours, which looks the same.
+// ours, whose title bar and borders look the same.
 QMargins frameOf(const QWidget* w) {
     const QMargins own = ownFrame(w);
     if (!own.isNull() || (w->windowFlags() & Qt::FramelessWindowHint))
@@ -34,9 +34,11 @@ QMargins frameOf(const QWidget* w) {
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other == w || !other->isVisible())
             continue;
+        // Its bottom edge may carry a resize handle that another window has not: taken as thin as
+        // its sides.
         const QMargins m = ownFrame(other);
         if (!m.isNull())
-            return m;
+            return {m.left(), m.top(), m.right(), m.right()};
     }
     return own;
 }
@@ -68,6 +70,18 @@ void moveOnScreen(QWidget* w, const QPoint& topLeft) {
     const bool framed = !ownFrame(w).isNull();
     const bool clientPlaced = !framed && w->testAttribute(Qt::WA_WState_Created);
     w->move(moveTarget(topLeft, w->size(), frameOf(w), clientPlaced, host().screenWorkArea()));
+}
+
+QSize framedSize(const QWidget* w) {
+    return w->size().grownBy(frameOf(w));
+}
+
+void centreOver(QWidget* w, const QRect& anchor) {
+    if (!w)
+        return;
+    const QSize outer = framedSize(w);
+    moveOnScreen(w, QPoint(anchor.x() + (anchor.width() - outer.width()) / 2,
+                           anchor.y() + (anchor.height() - outer.height()) / 2));
 }
 
 } // namespace ScreenPlacement

@@ -27,4 +27,12 @@ QPoint moveTarget(const QPoint& frameTopLeft, const QSize& clientSize, const QMa
 // the frame of another shown window of ours stands in for it.
 void moveOnScreen(QWidget* w, const QPoint& topLeft);
 
+// The size of the top-level window w with its frame; before the window system framed w, with the
+// frame of another shown window of ours.
+QSize framedSize(const QWidget* w);
+
+// Moves the top-level window w so that it, frame included, is centred over anchor (another window's
+// frame or the work area), as far as the work area allows; the same on every display.
+void centreOver(QWidget* w, const QRect& anchor);
+
 } // namespace ScreenPlacement

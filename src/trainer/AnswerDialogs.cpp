@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -134,6 +135,14 @@ void InputFenster::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+// The two questions sit centred over their owner, or the screen without one, frame included: the
+// same place on every display (the dialog's own centring puts the first one a title bar higher).
+static void centreQuestion(QDialog* d) {
+    const QWidget* owner = d->parentWidget() ? d->parentWidget()->window() : nullptr;
+    ScreenPlacement::centreOver(d, owner && owner->isVisible() ? owner->frameGeometry()
+                                                               : host().screenWorkArea());
+}
+
 // ---- Yes/no question
 
 ConfirmDlg::ConfirmDlg() {
@@ -170,6 +179,12 @@ void ConfirmDlg::SetUserInterfaceProperties() {
     Label1->setText(tr("Is this the word you expected?"));
     JaButton->setText(tr("Yes"));
     NeinButton->setText(tr("No"));
+}
+
+void ConfirmDlg::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        centreQuestion(this);
 }
 
 QString ConfirmDlg::ask(QWidget* owner) {
@@ -245,6 +260,12 @@ void ConfirmForm::SetUserInterfaceProperties() {
     Label4->setText(tr("Help: F1"));
     Ja->setText(tr("Yes"));
     Nein->setText(tr("No"));
+}
+
+void ConfirmForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        centreQuestion(this);
 }
 
 QString ConfirmForm::ask(const QString& typed, const QString& stored) {

@@ -56,6 +56,9 @@ public:
     QLabel* Label1 = nullptr;
     QPushButton* JaButton = nullptr;
     QPushButton* NeinButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };
 
 // The error confirmation of write mode: shows the typed and the stored expression. Wert is "Nein"
@@ -77,6 +80,9 @@ public:
     QLineEdit* Stored = nullptr;
     QPushButton* Ja = nullptr;
     QPushButton* Nein = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };
 
 namespace Forms {

@@ -69,6 +69,30 @@ private slots:
         QCOMPARE(clientPlaced ? got - QPoint(frame.left(), frame.top()) : got, frameAt);
     }
 
+    // A window centred over another has its frame in the middle, also when it is centred before the
+    // window system framed it (the frame of a shown window stands in), and stays there when shown.
+    void centreOverCountsTheFrame() {
+        ScriptedHost h;
+        h.workArea = QRect(0, 0, 1280, 800);
+        QDialog shown;
+        shown.resize(100, 50);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        const QSize frame = shown.frameGeometry().size() - shown.size();
+        QDialog d;
+        d.resize(200, 100);
+        const QRect anchor(100, 100, 400, 300);
+        ScreenPlacement::centreOver(&d, anchor);
+        const QSize outer = d.size() + frame;
+        const QPoint expected(anchor.x() + (anchor.width() - outer.width()) / 2,
+                              anchor.y() + (anchor.height() - outer.height()) / 2);
+        QCOMPARE(d.pos(), expected);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.frameGeometry().topLeft(), expected);
+        QCOMPARE(ScreenPlacement::framedSize(&d), d.frameGeometry().size());
+    }
+
     // The work area comes from the host, so a window is kept on the screen the program runs on.
     void moveOnScreenUsesTheHostsWorkArea() {
         ScriptedHost h;

@@ -539,7 +539,7 @@ private slots:
         t->move(screen.topLeft());
         QTRY_COMPARE(t->frameGeometry().topLeft(), screen.topLeft());
         QVERIFY((t->frameGeometry().center() - screen.center()).manhattanLength() > 100);
-        QRect question;
+        QRect question, again;
         h.dialogScripts.push_back([&](QDialog& d) {
             question = d.frameGeometry();
             d.findChild<QPushButton*>(QStringLiteral("JaButton"))->click();
@@ -548,6 +548,16 @@ private slots:
         t->Command3_Click();
         t->Command3_Click();
         LXB_VERIFY_HOST(h);
+        // The next question opens at the very same place.
+        h.dialogScripts.push_back([&](QDialog& d) {
+            again = d.frameGeometry();
+            d.findChild<QPushButton*>(QStringLiteral("JaButton"))->click();
+            return d.result();
+        });
+        t->Command3_Click();
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(again, question);
         QVERIFY2((question.center() - t->frameGeometry().center()).manhattanLength() < 50,
                  qPrintable(QStringLiteral("question at %1,%2, trainer centre %3,%4")
                                 .arg(question.center().x())
