@@ -192,6 +192,10 @@
         <translation>Details anzeigen</translation>
     </message>
     <message>
+        <source>Show details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
         <source>Tools</source>
         <translation>Extras</translation>
     </message>

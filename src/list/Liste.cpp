@@ -566,6 +566,8 @@ void Liste::LoescheListe() {
             g.setRows(2);
         if (g.Rows() == 2)
             g.setRowHeight(1, 0);
+        // The next file's list starts at its first column, not where this one was scrolled to.
+        g.setLeftCol(g.FixedCols());
         SetzeStatus(); // the caption follows the emptied list at once
     });
     guarded(HandlerMode::Leave, [&] { restartTrainer(); });

@@ -6,6 +6,7 @@
 #include "platform/ActivationService.h"
 #include "platform/Host.h"
 #include "platform/ScreenPlacement.h"
+#include "platform/TitleWidth.h"
 #include "platform/grid/FlexGrid.h"
 #include "relations/NeueRelation.h"
 #include "shell/Form1.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kTwips = 15; // per pixel
@@ -86,6 +88,8 @@ FlexGrid* frmSuchen::grid() const {
 }
 
 void frmSuchen::Laden() {
+    // The caption first: the window widens to show it whole, and it is placed at that width.
+    SetUserInterfaceProperties();
     if (mode == QLatin1String("Liste")) {
         Liste* l = Forms::liste();
         // The right edges meet; the bottom edge meets the bottom of the list's Apply button.
@@ -100,15 +104,16 @@ void frmSuchen::Laden() {
             ScreenPlacement::moveOnScreen(this, d->pos());
         Option_Click(true);
     }
-    SetUserInterfaceProperties();
 }
 
 void frmSuchen::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
-    setWindowTitle(tr("Search Expression"));
-    lblNicht->setText(tr("Not found"));
-    Command1->setText(tr("Close"));
+    if (IsEnglishUI()) {
+        setWindowTitle(tr("Search Expression"));
+        lblNicht->setText(tr("Not found"));
+        Command1->setText(tr("Close"));
+    }
+    // A narrow tool window would show its caption cut.
+    resize(std::max(width(), widthForTitle(windowTitle(), font())), height());
 }
 
 void frmSuchen::Form_Activate() {

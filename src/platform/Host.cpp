@@ -2,12 +2,15 @@
 
 #include "MessageBoxPlacement.h"
 #include "MessageBoxStyle.h"
+#include "ScreenPlacement.h"
+#include "TitleWidth.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -69,11 +72,26 @@ class PlacedMessageBox final : public QMessageBox {
 public:
     PlacedMessageBox(QWidget* parent, const QRect& workArea) : QMessageBox(parent), m_area(workArea) {}
 
+    // Keeps the box at least as wide as its title needs (QMessageBox fits itself to its text and
+    // buttons only; a short message would cut its title).
+    void fitTitle() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid)
+            return;
+        const QMargins m = grid->contentsMargins();
+        const int width = widthForTitle(windowTitle(), font()) - m.left() - m.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
+
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e); // settles the box's size
+        // The frame is centred, also before the window system framed the box.
         if (!e->spontaneous())
-            move(centredInside(frameGeometry().size(), messageBoxAnchor(parentWidget(), m_area), m_area));
+            ScreenPlacement::moveOnScreen(this,
+                                          centredInside(ScreenPlacement::framedSize(this),
+                                                        messageBoxAnchor(parentWidget(), m_area), m_area));
     }
 
 private:
@@ -92,6 +110,7 @@ public:
         box.setWindowTitle(title);
         box.setText(text);
         box.setIcon(qtIcon(shape.icon));
+        box.fitTitle();
         QList<QAbstractButton*> buttons;
         for (int answer : shape.buttons)
             buttons << box.addButton(qtButton(answer));

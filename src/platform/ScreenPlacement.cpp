@@ -3,6 +3,7 @@
 #include "Host.h"
 
 #include <QApplication>
+#include <QMargins>
 #include <QWidget>
 #include <algorithm>
 
@@ -16,18 +17,28 @@ int keepInside(int start, int length, int lo, int room) {
     return std::clamp(start, lo, lo + room - length);
 }
 
-// The size of w with its window frame: its own once the window system framed it, else its client
-// size with the frame of another shown top-level window of ours.
-QSize frameSize(const QWidget* w) {
-    const QSize own = w->frameGeometry().size();
-    if (own != w->size())
+// The widths of the frame around the client area of a top-level window, as far as the window
+// system has told them: null before it framed the window.
+QMargins ownFrame(const QWidget* w) {
+    const QRect outer = w->frameGeometry(), inner = w->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// w's frame, or before the window system framed w the frame of another shown top-level window of
+// ours, whose title bar and borders look the same.
+QMargins frameOf(const QWidget* w) {
+    const QMargins own = ownFrame(w);
+    if (!own.isNull() || (w->windowFlags() & Qt::FramelessWindowHint))
         return own;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other == w || !other->isVisible())
             continue;
-        const QSize extra = other->frameGeometry().size() - other->size();
-        if (extra.width() > 0 || extra.height() > 0)
-            return w->size() + extra;
+        // Its bottom edge may carry a resize handle that another window has not: taken as thin as
+        // its sides.
+        const QMargins m = ownFrame(other);
+        if (!m.isNull())
+            return {m.left(), m.top(), m.right(), m.right()};
     }
     return own;
 }
@@ -44,10 +55,33 @@ QRect keepOnScreen(const QRect& wanted, const QRect& available) {
             wanted.size()};
 }
 
+QPoint moveTarget(const QPoint& frameTopLeft, const QSize& clientSize, const QMargins& frame,
+                  bool clientPlaced, const QRect& available) {
+    const QPoint at = keepOnScreen(QRect(frameTopLeft, clientSize.grownBy(frame)), available).topLeft();
+    return clientPlaced ? at + QPoint(frame.left(), frame.top()) : at;
+}
+
 void moveOnScreen(QWidget* w, const QPoint& topLeft) {
     if (!w)
         return;
-    w->move(keepOnScreen(QRect(topLeft, frameSize(w)), host().screenWorkArea()).topLeft());
+    // Qt takes the position as the frame's once the window system framed the window, and also before
+    // the window exists (it then asks for the frame to go there); in between, when the window exists
+    // but was never framed (as in its first show event), it puts the client area there.
+    const bool framed = !ownFrame(w).isNull();
+    const bool clientPlaced = !framed && w->testAttribute(Qt::WA_WState_Created);
+    w->move(moveTarget(topLeft, w->size(), frameOf(w), clientPlaced, host().screenWorkArea()));
+}
+
+QSize framedSize(const QWidget* w) {
+    return w->size().grownBy(frameOf(w));
+}
+
+void centreOver(QWidget* w, const QRect& anchor) {
+    if (!w)
+        return;
+    const QSize outer = framedSize(w);
+    moveOnScreen(w, QPoint(anchor.x() + (anchor.width() - outer.width()) / 2,
+                           anchor.y() + (anchor.height() - outer.height()) / 2));
 }
 
 } // namespace ScreenPlacement

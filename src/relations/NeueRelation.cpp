@@ -135,6 +135,7 @@ NeueRelation::NeueRelation() {
     connect(MSFlexGrid1, &FlexGrid::Click, this, [this] { MSFlexGrid1_Click(); });
     connect(MSFlexGrid1, &FlexGrid::MouseMove, this,
             [this](int, int, int, int y) { MSFlexGrid1_MouseMove(y); });
+    connect(MSFlexGrid1, &FlexGrid::CellsResized, this, [this] { fitColumns(); });
     // The mode is applied when the focus comes back from our own windows (the search window among
     // them), never after one of our message boxes, which would empty the type field.
     ActivationService::onActivate(this, [this] { Form_Activate(); });
@@ -250,11 +251,7 @@ void NeueRelation::SetAsChange() {
 void NeueRelation::InitialisiereFlexGrid() {
     guarded(HandlerMode::Leave, [&] {
         FlexGrid& g = *MSFlexGrid1;
-        const int w = 540 * kTwips;
-        g.setColWidth(ColMarke, 300);
-        g.setColWidth(ColLang1, qRound(0.95 * (w / 2)));
-        g.setColWidth(ColLang2, qRound(0.95 * (w / 2)));
-        g.setColWidth(ColId, 0);
+        fitColumns();
         Liste* l = Forms::liste();
         g.setTextMatrix(0, ColLang1, l->MSFlexGrid1->TextMatrix(0, l->txtSpanisch));
         g.setTextMatrix(0, ColLang2, l->MSFlexGrid1->TextMatrix(0, l->txtDeutsch));
@@ -281,6 +278,16 @@ void NeueRelation::InitialisiereFlexGrid() {
     });
     // The search needs at least one entry to search in.
     cmdSuchen->setEnabled(MSFlexGrid1->Rows() >= 2);
+}
+
+void NeueRelation::fitColumns() {
+    // The two expressions share the width the grid has now, so that no horizontal scroll bar shows.
+    FlexGrid& g = *MSFlexGrid1;
+    const int side = qRound(0.95 * g.cellsWidth() / 2);
+    g.setColWidth(ColMarke, 300);
+    g.setColWidth(ColLang1, side * kTwips);
+    g.setColWidth(ColLang2, side * kTwips);
+    g.setColWidth(ColId, 0);
 }
 
 void NeueRelation::Combo1_Change() {
@@ -310,11 +317,11 @@ void NeueRelation::Command1_Click() {
     guarded(HandlerMode::Leave, [&] {
         Combo1->setEditText(extract(Combo1->currentText()));
         if (!createMode()) {
+            // The dialog stays open with Change enabled, the relation still marked in the window.
             if (ChangeRelation()) {
                 ZeigeMeldung(tr("The Reference has been modified"), MsgStyle::Information);
                 AddTypToCombo();
                 AlterTyp = Combo1->currentText();
-                checkComboValue();
             }
         } else if (CreateRelation()) {
             ZeigeMeldung(tr("The Reference has been created"), MsgStyle::Information);
@@ -375,6 +382,7 @@ bool NeueRelation::ChangeRelation() {
             return;
         }
         g.setTextMatrix(row, Relationen::ColTyp, neu);
+        r->fitColumns();
         ok = true;
     });
     return ok;
@@ -473,8 +481,14 @@ void NeueRelation::MSFlexGrid1_Click() {
 
 void NeueRelation::MSFlexGrid1_MouseMove(int y) {
     guarded(HandlerMode::Leave, [&] {
-        MSFlexGrid1->setToolTip(y < MSFlexGrid1->height() / 9 ? tr("Click to sort by this column")
-                                                              : tr("Click to select vocab for Reference"));
+        const FlexGrid& g = *MSFlexGrid1;
+        // An expression cut off by its column shows whole.
+        const int r = g.MouseRow(), c = g.MouseCol();
+        if (r >= 1 && c >= ColLang1 && g.textCut(r, c))
+            MSFlexGrid1->setToolTip(g.TextMatrix(r, c));
+        else
+            MSFlexGrid1->setToolTip(y < g.height() / 9 ? tr("Click to sort by this column")
+                                                       : tr("Click to select vocab for Reference"));
     });
 }
 

@@ -33,6 +33,8 @@ public:
     void InitialisiereComboxBox();
     void AddToCombo(const QString& str);
     void InitialisiereFlexGrid();
+    // Column widths from the partner grid's present width; run again whenever that width changes.
+    void fitColumns();
     void SetAsChange();
     void SetAsCreate();
     void Set2ndVoc();
@@ -72,8 +74,8 @@ private:
     qint64 entryId() const;
 
     QWidget* m_partnerPanel = nullptr;
-    int m_stdHoehe = 0; // the height with the partner grid, taken at load // the search button and the
-                        // partner grid, out of sight in change mode
+    int m_stdHoehe = 0; // the height with the partner grid (which is out of sight in change mode), taken
+                        // at load
 };
 
 namespace Forms {

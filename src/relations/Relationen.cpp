@@ -11,13 +11,16 @@
 #include "shell/Global.h"
 #include "shell/Messages.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kTwips = 15; // per pixel
@@ -97,6 +100,7 @@ Relationen::Relationen() {
     connect(MSFlexGrid1, &FlexGrid::Click, this, [this] { MSFlexGrid1_Click(); });
     connect(MSFlexGrid1, &FlexGrid::MouseMove, this,
             [this](int, int, int, int y) { MSFlexGrid1_MouseMove(y); });
+    connect(MSFlexGrid1, &FlexGrid::CellsResized, this, [this] { fitColumns(); });
 }
 
 void Relationen::setMarkButtons(bool on) {
@@ -113,12 +117,7 @@ void Relationen::Form_Load() {
         KopfzeileGeklickt = false;
 
         FlexGrid& g = *MSFlexGrid1;
-        const int w = 600 * kTwips;
         g.setColWidth(ColMarke, 300);
-        g.setColWidth(ColTyp, 2 * 1500);
-        const int side = (w - g.ColWidth(ColTyp) - g.ColWidth(ColMarke)) / 2;
-        g.setColWidth(ColLang1, side);
-        g.setColWidth(ColLang2, side);
         g.setColWidth(ColPartner, 0);
         g.setColWidth(ColRowid, 0);
 
@@ -134,9 +133,29 @@ void Relationen::Form_Load() {
         if (AktualisiereListe()) {
             RelationNeu = true;
             SetUserInterfaceProperties();
+            fitColumns();
         } else {
             m_closedAtLoad = true;
         }
+    });
+}
+
+void Relationen::fitColumns() {
+    guarded(HandlerMode::Leave, [&] {
+        // The type says what a relation is: its column is as wide as its longest text, between a
+        // third and a half of the grid's width; the two expressions share the rest. A text cut off
+        // shows whole in the grid's tooltip.
+        FlexGrid& g = *MSFlexGrid1;
+        const int cells = g.cellsWidth();
+        const QFontMetrics fm(g.view()->font());
+        int typ = 0;
+        for (int r = 0; r < g.Rows(); ++r)
+            typ = std::max(typ, fm.horizontalAdvance(g.TextMatrix(r, ColTyp)));
+        typ = std::clamp(typ + 2 * FlexGrid::CellTextMargin + 1, cells / 3, std::max(cells / 3, cells / 2));
+        const int side = (cells - typ) / 2;
+        g.setColWidth(ColTyp, typ * kTwips);
+        g.setColWidth(ColLang1, side * kTwips);
+        g.setColWidth(ColLang2, side * kTwips);
     });
 }
 
@@ -193,6 +212,8 @@ bool Relationen::AddOneRow(qint64 partner, const QString& typ, qint64 rowid) {
         // The arrow keys and the marker work on the row the user chose, not on the row filled here.
         g.setRow(row < g.Rows() ? row : 0);
         added = true;
+        if (isVisible())
+            fitColumns(); // a new type may be longer than those listed
     });
     return added;
 }
@@ -301,8 +322,13 @@ void Relationen::MSFlexGrid1_Click() {
 
 void Relationen::MSFlexGrid1_MouseMove(int y) {
     guarded(HandlerMode::Leave, [&] {
-        MSFlexGrid1->setToolTip(y < MSFlexGrid1->height() / 6 ? tr("Click to sort by this column")
-                                                              : QString());
+        const FlexGrid& g = *MSFlexGrid1;
+        // A type or an expression cut off by its column shows whole.
+        const int r = g.MouseRow(), c = g.MouseCol();
+        if (r >= 1 && c >= ColTyp && c <= ColLang2 && g.textCut(r, c))
+            MSFlexGrid1->setToolTip(g.TextMatrix(r, c));
+        else
+            MSFlexGrid1->setToolTip(y < g.height() / 6 ? tr("Click to sort by this column") : QString());
     });
 }
 

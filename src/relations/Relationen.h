@@ -39,6 +39,9 @@ public:
     void MakeStdNumRows();
     void ResetMarke();
     void SetUserInterfaceProperties();
+    // Column widths from the grid's present width and the types listed; run again whenever the
+    // width changes.
+    void fitColumns();
 
     void Add_Click();
     void Change_Click();

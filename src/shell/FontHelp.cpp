@@ -6,6 +6,7 @@
 #include "platform/Host.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -99,8 +101,17 @@ FontHelp::FontHelp() {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setAlignment(Qt::AlignCenter);
-    Text1->setFont(charFont);
-    Text1->setFixedSize(px(375), px(375));
+    // The chosen character large enough to read, in a square box that shows the widest one whole.
+    QFont shownFont = charFont;
+    shownFont.setPointSizeF(2 * charFont.pointSizeF());
+    Text1->setFont(shownFont);
+    const QFontMetrics fm(shownFont);
+    int widest = 0;
+    for (char16_t ch : kCharacters)
+        widest = std::max(widest, fm.horizontalAdvance(QChar(ch)));
+    const QSize least = Text1->minimumSizeHint(); // the font's widest glyph with the box's frame
+    const int side = std::max({px(375), least.height(), least.width() - fm.maxWidth() + widest + 4});
+    Text1->setFixedSize(side, side);
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(0);
@@ -186,10 +197,12 @@ void FontHelp::zeige() {
     pad->activateWindow();
 }
 
-void FontHelp::zeigeModal() {
+void FontHelp::zeigeModal(QWidget* owner) {
     if (FontHelp* shown = Forms::loaded<FontHelp>(); shown && shown->isVisible())
         Forms::unload(shown);
     QPointer<FontHelp> pad = Forms::fontHelp();
+    if (owner && pad->parentWidget() != owner)
+        pad->setParent(owner, pad->windowFlags());
     host().runDialog(*pad);
     if (pad)
         Forms::unload(pad.data());

@@ -24,8 +24,9 @@ public:
 
     // Shows the pad beside the main window, the list and the selection window (modeless).
     static void zeige();
-    // Shows the pad from a dialog: a pad already shown is unloaded first, then it runs modal.
-    static void zeigeModal();
+    // Shows the pad from a dialog: a pad already shown is unloaded first, then it runs modal, over
+    // owner when one is given.
+    static void zeigeModal(QWidget* owner = nullptr);
 
     QPlainTextEdit* Text2 = nullptr; // help text
     QLabel* Label2 = nullptr;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -94,7 +95,7 @@ void InputFenster::OK_Click() {
 
 void InputFenster::Command1_Click() {
     guarded(HandlerMode::Continue, [&] {
-        FontHelp::zeigeModal();
+        FontHelp::zeigeModal(this);
         Form_Activate();
     });
 }
@@ -135,6 +136,14 @@ void InputFenster::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+// The two questions sit centred over their owner, or the screen without one, frame included: the
+// same place on every display (the dialog's own centring puts the first one a title bar higher).
+static void centreQuestion(QDialog* d) {
+    const QWidget* owner = d->parentWidget() ? d->parentWidget()->window() : nullptr;
+    ScreenPlacement::centreOver(d, owner && owner->isVisible() ? owner->frameGeometry()
+                                                               : host().screenWorkArea());
+}
+
 // ---- Yes/no question
 
 ConfirmDlg::ConfirmDlg() {
@@ -173,8 +182,17 @@ void ConfirmDlg::SetUserInterfaceProperties() {
     NeinButton->setText(tr("No"));
 }
 
-QString ConfirmDlg::ask() {
+void ConfirmDlg::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        centreQuestion(this);
+}
+
+QString ConfirmDlg::ask(QWidget* owner) {
     Reply.clear();
+    // Owned by the trainer, the question opens over it and stays above it.
+    if (owner && parentWidget() != owner)
+        setParent(owner, windowFlags());
     JaButton->setFocus();
     host().runDialog(*this);
     return Reply;
@@ -243,6 +261,12 @@ void ConfirmForm::SetUserInterfaceProperties() {
     Label4->setText(tr("Help: F1"));
     Ja->setText(tr("Yes"));
     Nein->setText(tr("No"));
+}
+
+void ConfirmForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        centreQuestion(this);
 }
 
 QString ConfirmForm::ask(const QString& typed, const QString& stored) {

@@ -49,12 +49,16 @@ public:
     ConfirmDlg();
     void Form_Load() { SetUserInterfaceProperties(); }
     void SetUserInterfaceProperties();
-    QString ask();
+    // Shows the question modal over owner (the trainer) and returns Reply.
+    QString ask(QWidget* owner);
 
     QString Reply;
     QLabel* Label1 = nullptr;
     QPushButton* JaButton = nullptr;
     QPushButton* NeinButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };
 
 // The error confirmation of write mode: shows the typed and the stored expression. Wert is "Nein"
@@ -76,6 +80,9 @@ public:
     QLineEdit* Stored = nullptr;
     QPushButton* Ja = nullptr;
     QPushButton* Nein = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };
 
 namespace Forms {

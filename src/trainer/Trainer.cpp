@@ -1170,7 +1170,7 @@ void Trainer::setDetailsShown(bool shown) {
         menDetailsjanein->setText(IsEnglishUI() ? tr("Hide details") : QStringLiteral("Details ausblenden"));
         resize(qMax(VolleBreite, width()), height());
     } else {
-        menDetailsjanein->setText(IsEnglishUI() ? tr("Show &Details") : QStringLiteral("Details anzeigen"));
+        menDetailsjanein->setText(IsEnglishUI() ? tr("Show details") : QStringLiteral("Details anzeigen"));
         centralWidget()->layout()->activate();
         const int narrow = centralWidget()->layout()->minimumSize().width();
         setMinimumWidth(0);

@@ -116,7 +116,7 @@ void Trainer::DoFehlerhandlingOhneSchreiben() {
     if (!(OptTest && !OptSchreiben))
         return;
     guarded(HandlerMode::Raise, [&] {
-        if (Forms::confirmDlg()->ask() == QLatin1String("Yes")) {
+        if (Forms::confirmDlg()->ask(this) == QLatin1String("Yes")) {
             ChangeErrorCount(ModusRichtig);
         } else {
             ChangeErrorCount(ModusFalsch);

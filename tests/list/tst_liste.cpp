@@ -4,6 +4,7 @@
 
 #include "list/frmSuchen.h"
 #include "platform/Settings.h"
+#include "platform/TitleWidth.h"
 #include "shell/Global.h"
 #include "shell/SprachenEingabe.h"
 #include "shell/ValueLists.h"
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -654,6 +656,11 @@ private slots:
         ScriptedHost h;
         Liste* l = openShownList(sortEntries());
         QCOMPARE(l->windowTitle(), QStringLiteral("Vocab List - 6 entries"));
+        // Scrolled to its last columns, as the user left it.
+        QScrollBar* hs = l->MSFlexGrid1->view()->horizontalScrollBar();
+        QVERIFY(hs->maximum() > 0);
+        hs->setValue(hs->maximum());
+        QVERIFY(l->MSFlexGrid1->LeftCol() > ListCol::Spanisch);
         l->lfd = 1; // a change, dropped when the user agrees
         Form1* f = Forms::form1();
         h.messageAnswers = {MsgAnswer::Yes};
@@ -677,6 +684,9 @@ private slots:
         }
         LXB_VERIFY_HOST(h);
         QCOMPARE(l->windowTitle(), caption);
+        // The emptied list starts at its first column.
+        QCOMPARE(hs->value(), 0);
+        QCOMPARE(l->MSFlexGrid1->LeftCol(), ListCol::Spanisch);
         // The language columns are headed by the open database's languages, by none without one.
         QCOMPARE(l->MSFlexGrid1->TextMatrix(0, ListCol::Spanisch), failedOpen ? "" : "Latin");
         QCOMPARE(l->MSFlexGrid1->TextMatrix(0, ListCol::Deutsch), failedOpen ? "" : "Greek");
@@ -958,6 +968,7 @@ private slots:
             [&] {
                 QVERIFY(s);
                 QCOMPARE(s->windowTitle(), QStringLiteral("Search Expression"));
+                QVERIFY(s->width() >= widthForTitle(s->windowTitle(), s->font())); // the caption whole
                 QCOMPARE(s->Option1->text(), QStringLiteral("English"));
                 QCOMPARE(s->Option2->text(), QStringLiteral("German"));
                 QVERIFY(s->Option1->isChecked());

@@ -2,8 +2,10 @@
 #include "platform/Host.h"
 #include "platform/MessageBoxPlacement.h"
 #include "platform/MessageBoxStyle.h"
+#include "platform/TitleWidth.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -136,6 +138,45 @@ private slots:
         if (keys.size() > 1)
             QCOMPARE(stillOpenAfterEscape, 1);
         QCOMPARE(got, answer);
+    }
+
+    // A box is at least as wide as its title needs, however short its message: the title in bold
+    // with room for the title bar's icon and three buttons.
+    void productionBoxFitsItsTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("program title, short message") << "Lexiqo"
+                                                      << "End of sequence.";
+        QTest::newRow("long title") << "A title far longer than the message it heads"
+                                    << "OK?";
+        QTest::newRow("long message") << "Lexiqo"
+                                      << "A message that is much longer than any title of a box, so that the "
+                                         "box is wide for its text.";
+    }
+    void productionBoxFitsItsTitle() {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        int width = 0, needed = 0;
+        withNextBox([&](QMessageBox* box) {
+            width = box->width();
+            needed = widthForTitle(title, box->font());
+            box->button(QMessageBox::Ok)->click();
+        });
+        host().messageBox(text, 0, title);
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    }
+
+    // What a title needs: more than its bold text, by at least an icon and three square buttons.
+    void widthForTitleLeavesRoomForTheButtons() {
+        const QFont f = QApplication::font();
+        QFont bold(f);
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        for (const QString& title : {QStringLiteral("Lexiqo"), QStringLiteral("Search Expression")}) {
+            QVERIFY(widthForTitle(title, f) >= fm.horizontalAdvance(title) + 4 * fm.height());
+        }
+        QVERIFY(widthForTitle(QStringLiteral("Search Expression"), f) >
+                widthForTitle(QStringLiteral("Lexiqo"), f));
     }
 
     // A box is centred over its anchor and kept inside the work area.

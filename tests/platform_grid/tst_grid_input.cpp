@@ -397,6 +397,59 @@ private slots:
         QVERIFY(g->cellRect(40, 1).bottom() < g->height());
     }
 
+    // The columns scroll the ordinary way: the scroll bar at its start shows the first column, and
+    // the further right the view is scrolled, the further right its thumb. LeftCol scrolls to a
+    // column's left edge; the fixed column stays where it is.
+    void leftColScrollsInTheOrdinaryDirection() {
+        GridWindow w(10, 12);
+        FlexGrid* g = w.grid;
+        QScrollBar* hs = g->view()->horizontalScrollBar();
+        QSignalSpy scrolls(g, &FlexGrid::Scroll);
+        QCOMPARE(hs->value(), hs->minimum());
+        QCOMPARE(g->LeftCol(), 1);
+        QCOMPARE(g->cellRect(1, 1).left(), g->cellRect(1, 0).right() + 1);
+        g->setLeftCol(4);
+        QCOMPARE(g->LeftCol(), 4);
+        QCOMPARE(g->cellRect(1, 4).left(), g->cellRect(1, 0).right() + 1);
+        QCOMPARE(scrolls.count(), 1);
+        const int atFour = hs->value();
+        QVERIFY(atFour > hs->minimum());
+        hs->triggerAction(QAbstractSlider::SliderSingleStepAdd); // the user scrolls on to the right
+        QVERIFY(hs->value() > atFour);
+        QVERIFY(g->cellRect(1, 4).left() < g->cellRect(1, 0).right() + 1);
+        QCOMPARE(hs->isRightToLeft() || hs->invertedAppearance(), false);
+        // As far as the columns reach: the last one ends at the right edge.
+        g->setLeftCol(11);
+        QCOMPARE(hs->value(), hs->maximum());
+        QCOMPARE(g->cellRect(1, 11).right(),
+                 g->view()->viewport()->mapTo(g, QPoint(g->view()->viewport()->width() - 1, 0)).x());
+        // The fixed column (or any column before the first) is the first column again.
+        g->setLeftCol(0);
+        QCOMPARE(hs->value(), hs->minimum());
+        QCOMPARE(g->LeftCol(), 1);
+    }
+
+    // The width the columns share follows the window, and a text wider than its cell counts as cut.
+    void cellsWidthAndCutTexts() {
+        GridWindow w(3, 3);
+        FlexGrid* g = w.grid;
+        QSignalSpy resized(g, &FlexGrid::CellsResized);
+        const int before = g->cellsWidth();
+        QCOMPARE(before, g->view()->viewport()->width());
+        w.window.resize(w.window.width() + 60, w.window.height());
+        QTRY_COMPARE(g->cellsWidth(), before + 60);
+        QVERIFY(resized.count() >= 1);
+
+        g->setColWidth(1, 40 * FlexGrid::TwipsPerPixel);
+        g->setTextMatrix(1, 1, QStringLiteral("a text much wider than forty pixels"));
+        g->setTextMatrix(2, 1, QStringLiteral("i"));
+        QVERIFY(g->textCut(1, 1));
+        QVERIFY(!g->textCut(2, 1));
+        QVERIFY(!g->textCut(3, 1)); // empty
+        g->setColWidth(1, 600 * FlexGrid::TwipsPerPixel);
+        QVERIFY(!g->textCut(1, 1));
+    }
+
     void scrollIsRaisedByScrollingOnly() {
         GridWindow w(60, 4);
         FlexGrid* g = w.grid;

@@ -5,6 +5,8 @@
 #include "relations/NeueRelation.h"
 #include "relations/Relationen.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -46,6 +48,17 @@ inline void clickCell(FlexGrid& g, int r, int c) {
     QWidget* w = g.childAt(p);
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&g, p));
+}
+
+// The pointer moved over a cell of a shown grid, no button down.
+inline void hoverCell(FlexGrid& g, int r, int c) {
+    const QPoint p = g.cellRect(r, c).center();
+    QWidget* w = g.childAt(p);
+    QVERIFY(w);
+    const QPoint local = w->mapFrom(&g, p);
+    QMouseEvent move(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
 }
 
 // The texts of columns from..to of row r, joined by "|".

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 
 using namespace reltest;
 
@@ -180,10 +182,14 @@ private slots:
                 QTest::mouseClick(d.Command1, Qt::LeftButton);
                 QCOMPARE(h.messageTexts(),
                          (QStringList{"This Reference already exists.", "The Reference has been modified"}));
-                QVERIFY(!d.Command1->isEnabled());
+                // Change stays enabled and the relation marked.
+                QVERIFY(d.Command1->isEnabled());
+                QCOMPARE(w.MarkeZeile, 2);
+                QVERIFY(w.Change->isEnabled());
                 QTest::mouseClick(d.Command2, Qt::LeftButton);
             });
             QTest::mouseClick(w.Change, Qt::LeftButton);
+            QCOMPARE(markedRows(g), QList<int>{2});
             QCOMPARE(column(g, Relationen::ColTyp).mid(0, 2), (QStringList{"See also", "Homonym"}));
         });
         QCOMPARE(fileRelations(path), (QStringList{rel(0, 1, "See also"), rel(1, 0, "Homonym")}));
@@ -258,6 +264,38 @@ private slots:
                 QTest::mouseClick(d.cmdSuchen, Qt::LeftButton);
                 QCOMPARE(h.dialogsShown.last(), QStringLiteral("frmSuchen"));
                 QCOMPARE(d.Text3->text(), QStringLiteral("cat"));
+                QTest::mouseClick(d.Command2, Qt::LeftButton);
+            });
+            QTest::mouseClick(w.Add, Qt::LeftButton);
+        });
+        LXB_VERIFY_HOST(h);
+    }
+
+    // The two expressions share the partner grid's width (0.95 of half of it each), also after the
+    // dialog is resized: no horizontal scroll bar. An expression cut off shows whole in the tooltip.
+    void partnerColumnsFollowTheGridsWidth() {
+        ScriptedHost h;
+        h.showDialogs = true;
+        const QString longer =
+            QStringLiteral("an expression far too long for any column of this dialog to show");
+        QVERIFY(openOn({entry("house", "Haus"), entry(longer, "Baum"), entry("sun", "Sonne")}));
+        runRelationen(h, [&](Relationen& w) {
+            onNeueRelation(h, [&](NeueRelation& d) {
+                FlexGrid& g = *d.MSFlexGrid1;
+                for (int grow : {0, -140, 300}) {
+                    const int before = g.cellsWidth();
+                    d.resize(d.width() + grow, d.height());
+                    QTRY_COMPARE(g.cellsWidth() - before, grow);
+                    const int side = qRound(0.95 * g.cellsWidth() / 2) * FlexGrid::TwipsPerPixel;
+                    QCOMPARE(g.ColWidth(NeueRelation::ColLang1), side);
+                    QCOMPARE(g.ColWidth(NeueRelation::ColLang2), side);
+                    QCOMPARE(g.view()->horizontalScrollBar()->maximum(), 0);
+                }
+                QVERIFY(g.textCut(1, NeueRelation::ColLang1));
+                hoverCell(g, 1, NeueRelation::ColLang1);
+                QCOMPARE(g.toolTip(), longer);
+                hoverCell(g, 2, NeueRelation::ColLang2);
+                QCOMPARE(g.toolTip(), QStringLiteral("Click to select vocab for Reference"));
                 QTest::mouseClick(d.Command2, Qt::LeftButton);
             });
             QTest::mouseClick(w.Add, Qt::LeftButton);

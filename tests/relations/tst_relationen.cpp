@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 
 using namespace reltest;
 
@@ -63,6 +65,45 @@ private slots:
         QCOMPARE(l->MSFlexGrid1->Row(), 1);
         QCOMPARE(l->MSFlexGrid1->Col(), l->txtQuelle);
         QVERIFY(!Forms::loaded<Relationen>());
+        LXB_VERIFY_HOST(h);
+    }
+
+    // The columns share the grid's width, also after the window is resized: no horizontal scroll
+    // bar, and the type, the part that says what the relation is, shows whole. An expression cut
+    // off by its column shows whole in the tooltip.
+    void columnsFollowTheGridsWidth() {
+        ScriptedHost h;
+        h.showDialogs = true;
+        const QString longer =
+            QStringLiteral("an expression far too long for any column of this window to show");
+        QList<FixtureEntry> es{entry("house", "Haus"), entry(longer, "Baum")};
+        es[0].relationen = {{1, QStringLiteral("Similar meaning for expression in German")}};
+        QVERIFY(openOn(es));
+        runRelationen(h, [&](Relationen& w) {
+            FlexGrid& g = *w.MSFlexGrid1;
+            const auto shared = [&] {
+                return (g.ColWidth(Relationen::ColTyp) + g.ColWidth(Relationen::ColLang1) +
+                        g.ColWidth(Relationen::ColLang2)) /
+                       FlexGrid::TwipsPerPixel;
+            };
+            for (int grow : {0, 240, -120}) {
+                const int before = g.cellsWidth();
+                w.resize(w.width() + grow, w.height());
+                QTRY_COMPARE(g.cellsWidth() - before, grow);
+                QVERIFY2(shared() <= g.cellsWidth() && shared() >= g.cellsWidth() - 2,
+                         qPrintable(QStringLiteral("%1 of %2").arg(shared()).arg(g.cellsWidth())));
+                QCOMPARE(g.view()->horizontalScrollBar()->maximum(), 0);
+                QVERIFY(!g.textCut(1, Relationen::ColTyp));
+                QCOMPARE(g.ColWidth(Relationen::ColLang1), g.ColWidth(Relationen::ColLang2));
+            }
+            QVERIFY(g.textCut(1, Relationen::ColLang1));
+            hoverCell(g, 1, Relationen::ColLang1);
+            QCOMPARE(g.toolTip(), longer);
+            hoverCell(g, 1, Relationen::ColLang2);
+            QVERIFY(g.toolTip() != QStringLiteral("Baum"));
+            hoverCell(g, 3, Relationen::ColLang2);
+            QCOMPARE(g.toolTip(), QString());
+        });
         LXB_VERIFY_HOST(h);
     }
 

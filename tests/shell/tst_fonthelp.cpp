@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -153,6 +154,13 @@ private slots:
         QVERIFY(pad->Text2->isReadOnly());
         QVERIFY(pad->Text1->isReadOnly());
         QVERIFY(pad->Text1->alignment() & Qt::AlignHCenter);
+        // The chosen character shows larger than on its button, and whole: the box is as tall as
+        // its font needs and wider than every character.
+        QVERIFY(pad->Text1->font().pointSizeF() > first->font().pointSizeF());
+        QVERIFY(pad->Text1->height() >= pad->Text1->minimumSizeHint().height());
+        const QFontMetrics shown(pad->Text1->font());
+        for (const QPushButton* b : pad->characterButtons)
+            QVERIFY2(shown.horizontalAdvance(b->text()) + 8 < pad->Text1->width(), qPrintable(b->text()));
         LXB_VERIFY_HOST(h);
     }
 

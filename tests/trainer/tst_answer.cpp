@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -290,7 +291,8 @@ private slots:
         main->setChecked(true);
         t->OptMainOnly = true;
         QPoint expected, placed;
-        bool padRan = false;
+        bool padRan = false, padOverAnswer = false;
+        QWidget* padOwner = nullptr;
         h.dialogScripts.push_back([&](QDialog& d) {
             auto* w = qobject_cast<InputFenster*>(&d);
             const QRect cell = t->VokabelnGrid->cellRect(3, 0);
@@ -304,6 +306,9 @@ private slots:
                 QTest::keyClicks(w->Text1, QStringLiteral("  das Haus "));
                 h.dialogScripts.push_back([&](QDialog& pad) {
                     padRan = qobject_cast<FontHelp*>(&pad) != nullptr;
+                    // Owned by the answer window, the pad opens over it.
+                    padOwner = pad.parentWidget();
+                    padOverAnswer = pad.frameGeometry().contains(w->frameGeometry().center());
                     return int(QDialog::Rejected);
                 });
                 w->Command1->click();
@@ -320,6 +325,8 @@ private slots:
         t->Command3_Click();
         LXB_VERIFY_HOST(h);
         QVERIFY(padRan);
+        QCOMPARE(padOwner, static_cast<QWidget*>(Forms::inputFenster()));
+        QVERIFY(padOverAnswer);
         QCOMPARE(placed, expected);
         InputFenster* w = Forms::inputFenster();
         QCOMPARE(w->Wert, QStringLiteral("das Haus"));
@@ -330,6 +337,7 @@ private slots:
         t->OptMainOnly = true;
         h.dialogScripts.push_back([&](QDialog& d) {
             auto* w2 = qobject_cast<InputFenster*>(&d);
+            placed = w2->pos(); // the frame at the answer row again
             [&] {
                 QVERIFY(w2->Text1->text().isEmpty());
                 QVERIFY(w2->Toolbar1->isChecked());
@@ -339,6 +347,7 @@ private slots:
         });
         t->Command3_Click();
         LXB_VERIFY_HOST(h);
+        QCOMPARE(placed, expected);
     }
 
     // The windows' and the checking's texts in both interface languages.
@@ -594,7 +603,9 @@ private slots:
         Trainer* t = startTrainer(false);
         // An earlier "Yes" never decides a later question.
         Forms::confirmDlg()->Reply = QStringLiteral("Yes");
+        QWidget* owner = nullptr;
         h.dialogScripts.push_back([&](QDialog& d) {
+            owner = d.parentWidget();
             if (!button.isEmpty())
                 d.findChild<QPushButton*>(button)->click();
             return d.result();
@@ -604,10 +615,50 @@ private slots:
         t->Command3_Click();
         LXB_VERIFY_HOST(h);
         QCOMPARE(h.dialogsShown, QStringList{"ConfirmDlg"});
+        QCOMPARE(owner, static_cast<QWidget*>(t));
         Liste* l = Forms::liste();
         QCOMPARE(l->MSFlexGrid1->TextMatrix(1, l->txtScore), QString::number(score));
         QCOMPARE(scoreInFile(ids[0]), score);
         QVERIFY(!t->Richtig->isVisibleTo(t));
+    }
+
+    // The question opens over the trainer, wherever the trainer stands, not in the middle of the
+    // screen.
+    void selfTestQuestionOverTheTrainer() {
+        ScriptedHost h;
+        h.showDialogs = true;
+        Trainer* t = startTrainer(false);
+        t->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t));
+        const QRect screen = t->screen()->availableGeometry();
+        t->move(screen.topLeft());
+        QTRY_COMPARE(t->frameGeometry().topLeft(), screen.topLeft());
+        QVERIFY((t->frameGeometry().center() - screen.center()).manhattanLength() > 100);
+        QRect question, again;
+        h.dialogScripts.push_back([&](QDialog& d) {
+            question = d.frameGeometry();
+            d.findChild<QPushButton*>(QStringLiteral("JaButton"))->click();
+            return d.result();
+        });
+        t->Command3_Click();
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+        // The next question opens at the very same place.
+        h.dialogScripts.push_back([&](QDialog& d) {
+            again = d.frameGeometry();
+            d.findChild<QPushButton*>(QStringLiteral("JaButton"))->click();
+            return d.result();
+        });
+        t->Command3_Click();
+        t->Command3_Click();
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(again, question);
+        QVERIFY2((question.center() - t->frameGeometry().center()).manhattanLength() < 50,
+                 qPrintable(QStringLiteral("question at %1,%2, trainer centre %3,%4")
+                                .arg(question.center().x())
+                                .arg(question.center().y())
+                                .arg(t->frameGeometry().center().x())
+                                .arg(t->frameGeometry().center().y())));
     }
 
     // The score goes to the row on screen: in shuffled order, for a row not yet stored (cell only),

@@ -348,7 +348,7 @@ private slots:
 
         t->menDetailsjanein->trigger();
         QVERIFY(!t->detailsShown());
-        QCOMPARE(t->menDetailsjanein->text(), QStringLiteral("Show &Details"));
+        QCOMPARE(t->menDetailsjanein->text(), QStringLiteral("Show details"));
         QVERIFY(!t->menReferenzen->isChecked());
         QCOMPARE(t->width(), narrow);
         t->menDetailsjanein->trigger();

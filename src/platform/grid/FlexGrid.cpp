@@ -5,6 +5,7 @@
 #include "GridView.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -461,6 +462,21 @@ void FlexGrid::setTopRow(int r) {
     m_view->scrollRowToTop(mr);
 }
 
+int FlexGrid::LeftCol() const {
+    const int mc = m_view->columnAt(0);
+    return mc < 0 ? m_fixedCols : mc + m_fixedCols;
+}
+
+void FlexGrid::setLeftCol(int c) {
+    if (!checkCol(c, "setLeftCol"))
+        return;
+    c = std::max(c, m_fixedCols);
+    if (c >= Cols())
+        return;
+    m_view->doItemsLayout(); // the scroll range must know the columns' widths
+    m_view->horizontalScrollBar()->setValue(m_view->horizontalHeader()->sectionPosition(c - m_fixedCols));
+}
+
 void FlexGrid::ensureVisible(int r, int c) {
     if (r < m_fixedRows || c < m_fixedCols || !validRow(r) || !validCol(c))
         return;
@@ -694,4 +710,22 @@ QRect FlexGrid::cellRect(int r, int c) const {
         }
     }
     return {x, y, w, h};
+}
+
+int FlexGrid::cellsWidth() const {
+    return m_view->viewport()->width();
+}
+
+bool FlexGrid::textCut(int r, int c) const {
+    if (!validRow(r) || !validCol(c))
+        return false;
+    const QStringView text = m_store.cell(r, c);
+    if (text.isEmpty())
+        return false;
+    const GridCellStyle* st = m_store.style(r, c);
+    QFont f = st && st->font ? *st->font : m_view->font();
+    if (st && st->bold)
+        f.setBold(true);
+    const int room = cellRect(r, c).width() - 2 * CellTextMargin;
+    return QFontMetrics(f).horizontalAdvance(QString::fromRawData(text.data(), text.size())) > room;
 }

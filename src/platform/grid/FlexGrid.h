@@ -55,13 +55,14 @@ class QTableView;
 //   resize is a resize only: no MouseDown, MouseUp or Click.
 // - Click after every left press-and-release that began on a cell, header included, also after a
 //   drag; order MouseUp, Click. The second press of a double click raises neither MouseDown nor Click.
-// - Scroll when the rows or columns shown change by the user or by setting TopRow (not by structural
-//   changes such as a fill).
+// - Scroll when the rows or columns shown change by the user or by setting TopRow or LeftCol (not by
+//   structural changes such as a fill).
 class FlexGrid : public QWidget {
     Q_OBJECT
 public:
     static constexpr int TwipsPerPixel = 15;
     static constexpr int DefaultColWidth = 960; // twips: a column's width until it is set
+    static constexpr int CellTextMargin = 3;    // pixels between a cell's text and its left and right edge
     enum { FillSingle = 0, FillRepeat = 1 };
     enum { SortNumericDescending = 4, SortStringNoCaseAscending = 5 };
     enum { ResizeNone = 0, ResizeColumns = 1, ResizeRows = 2, ResizeBoth = 3 };
@@ -139,6 +140,11 @@ public:
     // last rows: the grid then shows empty space below its last row until it is scrolled back up.
     int TopRow() const;
     void setTopRow(int r);
+    // The first non-fixed column shown at the left (the column cut at the left edge when the view
+    // stands between two). Setting it scrolls that column's left edge to the left of the cells, as far
+    // as the columns reach; FixedCols scrolls back to the first column.
+    int LeftCol() const;
+    void setLeftCol(int c);
 
     // ---- Sizes in twips. Width 0 hides a column from view but the current cell can still be on it;
     // a negative width restores the default. Height 0 hides a row.
@@ -174,6 +180,11 @@ public:
     int CellWidth() const { return cellRect(m_row, m_col).width(); }
     int CellHeight() const { return cellRect(m_row, m_col).height(); }
     QRect cellRect(int r, int c) const;
+    // The width the non-fixed columns share without scrolling: the grid's laid-out width less its
+    // frame, its fixed column and a vertical scroll bar. CellsResized follows each change of it.
+    int cellsWidth() const;
+    // True when the cell's text is wider than the cell shows (its end cut off), at the cell's width.
+    bool textCut(int r, int c) const;
     // The cell under the pointer at the last mouse event; -1 when it was outside the cells.
     int MouseRow() const { return m_mouseRow; }
     int MouseCol() const { return m_mouseCol; }
@@ -199,6 +210,7 @@ signals:
     void Click();
     void HeaderPressed(int col);
     void Scroll();
+    void CellsResized();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

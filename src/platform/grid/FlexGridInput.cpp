@@ -82,6 +82,10 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* e) {
         return mouseEvent(watched, static_cast<QMouseEvent*>(e), area);
     case QEvent::Wheel:
         return !m_inputEnabled;
+    case QEvent::Resize:
+        if (area == Area::Cells)
+            emit CellsResized();
+        return false;
     case QEvent::ToolTip: {
         const auto* he = static_cast<QHelpEvent*>(e);
         if (toolTip().isEmpty())

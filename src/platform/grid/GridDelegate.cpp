@@ -50,7 +50,8 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QMo
         p->setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const Qt::Alignment a =
             st && st->alignment != Qt::Alignment() ? st->alignment : g.m_store.colAlignment(c);
-        p->drawText(rect.adjusted(3, 1, -3, -1), int(a) | Qt::TextSingleLine,
+        const int m = FlexGrid::CellTextMargin;
+        p->drawText(rect.adjusted(m, 1, -m, -1), int(a) | Qt::TextSingleLine,
                     QString::fromRawData(text.data(), text.size()));
     }
     if (current) {
