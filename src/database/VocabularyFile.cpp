@@ -1,6 +1,7 @@
 #include "database/VocabularyFile.h"
 
 #include "database/CConverter.h"
+#include "database/EntryFacts.h"
 #include "database/KnownFiles.h"
 #include "database/Schema.h"
 #include "platform/db/Database.h"
@@ -213,6 +214,7 @@ struct CheckedAhead {
     QString path;
     FileFingerprint fingerprint;
     bool deep = false;
+    EntryFacts::Facts facts;
 };
 
 std::optional<CheckedAhead>& checkedAhead() {
@@ -229,6 +231,7 @@ std::unique_ptr<Database> open(const QString& path) {
     std::optional<KnownFiles::Record> known = KnownFiles::lookUp(abs);
     const std::optional<CheckedAhead> ahead = std::exchange(checkedAhead(), std::nullopt);
     bool allVerified = false;
+    bool checkedBefore = false;
     std::unique_ptr<Database> db = Database::open(abs, false, [&](Database& d) {
         // The probe may have rolled back a journal left beside the file, or someone may have written
         // the file since the look-up: then it is no longer the file recorded.
@@ -238,6 +241,7 @@ std::unique_ptr<Database> open(const QString& path) {
         // Checked ahead, at least as closely as it needs now, and still lying as it was then.
         if (ahead && ahead->path == abs && now == ahead->fingerprint && (ahead->deep || known)) {
             allVerified = ahead->deep;
+            checkedBefore = true;
             return;
         }
         try {
@@ -248,6 +252,8 @@ std::unique_ptr<Database> open(const QString& path) {
         }
         allVerified = !known;
     });
+    if (checkedBefore)
+        EntryFacts::adopt(*db, ahead->facts);
     Session s;
     s.allVerified = allVerified;
     if (known && known->orphanFree)
@@ -271,12 +277,15 @@ void checkAhead(const QString& path) {
     if (!before)
         return;
     const bool deep = !KnownFiles::lookUp(abs);
+    EntryFacts::Facts facts;
     try {
-        Database::open(abs, true, [&](Database& d) { check(d, deep); })->close();
+        std::unique_ptr<Database> db = Database::open(abs, true, [&](Database& d) { check(d, deep); });
+        // What the windows read of every entry at start-up, read while there is time.
+        facts = EntryFacts::readAll(*db);
     } catch (const LxbError&) {
         return; // the open checks again and says why
     }
-    checkedAhead() = CheckedAhead{abs, *before, deep};
+    checkedAhead() = CheckedAhead{abs, *before, deep, facts};
 }
 
 void check(Database& db, bool deep) {

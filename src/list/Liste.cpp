@@ -3,6 +3,7 @@
 #include "ApplyChanges.h"
 #include "ListLogic.h"
 #include "database/DBHandler.h"
+#include "database/EntryFacts.h"
 #include "frmSuchen.h"
 #include "platform/ActivationService.h"
 #include "platform/Host.h"
@@ -36,7 +37,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -610,30 +610,6 @@ void Liste::SetzeStatus() {
 
 // ---- Value lists
 
-namespace {
-
-// The distinct values of one field of all entries. The column has no index, so this reads every
-// entry; the value lists are filled by the list's load and again by the main window's refresh, so
-// the values are read once for as long as the file is unchanged.
-QStringList distinctValues(Database& db, const QString& field) {
-    static QHash<QString, std::pair<Database::ReadStamp, QStringList>> cache;
-    const Database::ReadStamp now = db.readStamp();
-    auto it = cache.find(field);
-    if (it == cache.end() || it->first != now) {
-        QStringList values;
-        db.forEachRow(QStringLiteral("SELECT DISTINCT %1 FROM Vokabular WHERE %1 IS NOT NULL")
-                          .arg(Database::quoteName(field)),
-                      {}, [&](const Database::Row& row) {
-                          values.append(row.text(0));
-                          return true;
-                      });
-        it = cache.insert(field, {now, values});
-    }
-    return it->second;
-}
-
-} // namespace
-
 void Liste::GetProperties() {
     Form1* f = Forms::form1();
     if (f->DBName.isEmpty())
@@ -657,7 +633,7 @@ void Liste::GetProperties() {
             Recordset* rs = h.rsKopieren.get();
             if (!rs || (rs->isTableRecordset() &&
                         rs->tableName().compare(QLatin1String("Vokabular"), Qt::CaseInsensitive) == 0))
-                return distinctValues(*db, QString::fromLatin1(field));
+                return EntryFacts::distinctValues(*db, QString::fromLatin1(field));
             QStringList values;
             for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
                 if (!rs->isNull(QString::fromLatin1(field)))

@@ -1,6 +1,7 @@
 #include "clsDateEinsteller.h"
 
 #include "UpDown.h"
+#include "database/EntryFacts.h"
 #include "platform/Host.h"
 #include "platform/LxbError.h"
 #include "platform/db/Database.h"
@@ -24,22 +25,6 @@ QString todayText() {
     return host().today().toString(QStringLiteral("yyyyMMdd"));
 }
 
-// The earliest entry date of the open file, null when there is none. The column has no index, so
-// this reads every entry; both ranges ask at the window's load and at each reset, so it is read
-// once for as long as nothing is written on the connection.
-QVariant earliestEntryDate(Database& db) {
-    static Database::ReadStamp readAt;
-    static QVariant earliest;
-    const Database::ReadStamp now = db.readStamp();
-    if (now != readAt) {
-        // Only dates of the stored form count; anything else would not compare as a date.
-        earliest = db.scalar(QStringLiteral("SELECT min(Eingabedatum) FROM Vokabular WHERE Eingabedatum GLOB "
-                                            "'[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'"));
-        readAt = now;
-    }
-    return earliest;
-}
-
 } // namespace
 
 void clsDateEinsteller::init() {
@@ -54,7 +39,7 @@ void clsDateEinsteller::init() {
         Database* db = f->clsdb.dbKopieren.get();
         if (!db)
             throw LxbError(3420, QCoreApplication::translate("Form2", "No database is open."));
-        const QVariant earliest = earliestEntryDate(*db);
+        const QVariant earliest = EntryFacts::earliestEntryDate(*db);
         if (!earliest.isNull())
             initMin(earliest.toString());
         if (IMin == kStartMin)
