@@ -49,6 +49,7 @@ BenchOperation openOperation(BenchContext& ctx, bool known) {
     auto s = std::make_shared<State>();
     BenchOperation op;
     op.name = known ? QStringLiteral("open_known") : QStringLiteral("open");
+    op.group = QStringLiteral("open"); // --only open runs both, side by side
     op.run = [s] {
         Form1* f = Forms::form1();
         CDBHandler& h = f->clsdb;
