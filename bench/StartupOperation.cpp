@@ -32,12 +32,15 @@ void startProgram() {
     if (!StartProgram())
         throw BenchFailure(QStringLiteral("the start-up window did not load"));
     Forms::splash()->ShowMainWindow = ShowMainWindowAtStartUp;
+    // Waits as the program's event loop waits, without spending CPU time; the watchdog wakes it.
+    QTimer watchdog;
+    watchdog.start(1000);
     QElapsedTimer waited;
     waited.start();
     while (!(Forms::loaded<Form1>() && Forms::loaded<Form1>()->isVisible() && !Forms::loaded<frmSplash>())) {
         if (waited.elapsed() > 120000)
             throw BenchFailure(QStringLiteral("the main window was not shown within two minutes"));
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 

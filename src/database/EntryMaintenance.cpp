@@ -39,15 +39,18 @@ void deleteWhere(Database& db, const QString& table, const QString& cond, const 
 
 // Deletes the rows of table that cond finds, orphans that nothing uses. Finding them reads the
 // tables named in read through their indexes, and an index out of step with its table (a flipped
-// bit on the disk) makes rows in use look unused. So before the first row goes, those tables are
-// verified (once per connection; a file that had the full check at open needs none), and a file
-// that fails keeps every row. Nothing is written when nothing is found.
+// bit on the disk) makes rows in use look unused. So unless those tables are verified on this
+// connection already (a file that had the full check at open has them all), the rows are only
+// looked for first, and the tables are verified before the first row goes; a file that fails
+// keeps every row.
 void deleteOrphans(Database& db, const QString& table, const QString& cond, const QStringList& read) {
-    const QString where = QStringLiteral(" FROM %1 WHERE %2").arg(q(table), cond);
-    if (!db.scalar(QStringLiteral("SELECT EXISTS(SELECT 1") + where + ')').toBool())
-        return;
-    VocabularyFile::verifyTables(db, read);
-    db.exec(QStringLiteral("DELETE") + where);
+    if (!VocabularyFile::tablesVerified(db, read)) {
+        if (!db.scalar(QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1 WHERE %2)").arg(q(table), cond))
+                 .toBool())
+            return;
+        VocabularyFile::verifyTables(db, read);
+    }
+    deleteWhere(db, table, cond);
 }
 
 // Rows whose entry key is missing. NOT IN over the entry keys is one pass over the key index,

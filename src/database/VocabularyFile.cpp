@@ -343,6 +343,18 @@ void verifyTables(Database& db, const QStringList& tables) {
     }
 }
 
+bool tablesVerified(Database& db, const QStringList& tables) {
+    const auto it = sessions().constFind(&db);
+    if (it == sessions().cend())
+        return false;
+    if (it->allVerified)
+        return true;
+    for (const QString& table : tables)
+        if (!it->verified.contains(table.toLower()))
+            return false;
+    return true;
+}
+
 bool knownOrphanFree(Database& db) {
     const auto it = sessions().constFind(&db);
     return it != sessions().cend() && it->orphanFreeAt == db.readStamp();

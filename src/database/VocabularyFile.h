@@ -40,6 +40,9 @@ void check(Database& db, bool deep = true);
 // Throws 3343 naming the file when they do not; the file is then not recorded at its close.
 void verifyTables(Database& db, const QStringList& tables);
 
+// True when verifyTables() would not need to check any of the tables.
+bool tablesVerified(Database& db, const QStringList& tables);
+
 // True when the file holds no orphans as far as this connection knows: the clean-up found none, or
 // the file was recorded so at its last clean close, and nothing was written on the connection since.
 bool knownOrphanFree(Database& db);
