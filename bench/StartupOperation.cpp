@@ -12,7 +12,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,11 +29,16 @@ void unloadAll() {
 }
 
 // The program's start as main() runs it: the start-up window, its wait of 2 s (in which it checks
-// the file), its tick, the main window's start-up sequence and the shown main window.
-void startProgram() {
+// the file), its tick, the main window's start-up sequence and the shown main window. Returns the
+// ms from the tick to the shown main window.
+double startProgram() {
     if (!StartProgram())
         throw BenchFailure(QStringLiteral("the start-up window did not load"));
-    Forms::splash()->ShowMainWindow = ShowMainWindowAtStartUp;
+    QElapsedTimer sinceTick;
+    Forms::splash()->ShowMainWindow = [&sinceTick] {
+        sinceTick.start();
+        ShowMainWindowAtStartUp();
+    };
     // Waits as the program's event loop waits, without spending CPU time; the watchdog wakes it.
     QTimer watchdog;
     watchdog.start(1000);
@@ -42,6 +49,7 @@ void startProgram() {
             throw BenchFailure(QStringLiteral("the main window was not shown within two minutes"));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    return double(sinceTick.nsecsElapsed()) / 1e6;
 }
 
 // Quit, as the user ends the program: the clean-up, the file closed, the windows hidden.
@@ -57,10 +65,12 @@ void quitProgram() {
 // program's record of the file matches): from the start-up window to the shown main window, with
 // the start-up window's 2-second wait and the main window's start-up sequence in between (open and
 // check the file, languages, recordsets, clean-up, the list, trainer and selection windows loaded
-// hidden, value lists). Only the loading of the program itself is left out.
+// hidden, value lists). Only the loading of the program itself is left out. The note after_tick_ms
+// is the median time from the tick to the shown main window: what the wait does not hide.
 BenchOperation startupOperation(BenchContext& ctx) {
     struct State {
         QString path;
+        std::vector<double> afterTick;
     };
     auto s = std::make_shared<State>();
     BenchOperation op;
@@ -81,7 +91,14 @@ BenchOperation startupOperation(BenchContext& ctx) {
         if (!KnownFiles::lookUp(s->path))
             throw BenchFailure(QStringLiteral("Quit did not record the file"));
     };
-    op.run = [] { startProgram(); };
+    op.run = [s] { s->afterTick.push_back(startProgram()); };
+    op.notes = [s] {
+        std::vector<double> v = s->afterTick;
+        if (v.empty())
+            return QString();
+        std::sort(v.begin(), v.end());
+        return QStringLiteral("after_tick_ms %1").arg(v[v.size() / 2], 0, 'f', 1);
+    };
     op.tearDown = [s] {
         const Form1* f = Forms::loaded<Form1>();
         if (!f || f->DBName != s->path || !f->clsdb.dbKopieren)
