@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <malloc.h>
-#include <sys/resource.h>
+#include <time.h>
 
 #include "platform/LxbError.h"
 
@@ -17,12 +17,12 @@ void BenchRunner::check() {
 }
 
 namespace {
-// CPU time of this thread in ms: on a busy machine it varies far less than the elapsed time.
+// CPU time of this thread in ms: on a busy machine it varies far less than the elapsed time. The
+// thread's CPU clock counts to the nanosecond, where the usage counters step by a scheduler tick.
 double threadCpuMs() {
-    rusage ru{};
-    getrusage(RUSAGE_THREAD, &ru);
-    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return ms(ru.ru_utime) + ms(ru.ru_stime);
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());

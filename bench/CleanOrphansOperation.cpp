@@ -3,6 +3,7 @@
 #include "Operations.h"
 #include "database/DBHandler.h"
 #include "database/DbErrors.h"
+#include "database/VocabularyFile.h"
 #include "platform/db/Database.h"
 
 #include <memory>
@@ -21,7 +22,8 @@ BenchOperation cleanOrphansOperation(BenchContext& ctx) {
     op.setUp = [&ctx, s] {
         BenchContext::copyFile(ctx.orphanFile(), s->copy);
         s->h = std::make_unique<CDBHandler>();
-        s->h->dbKopieren = Database::open(s->copy);
+        // Opened as the program opens a file: a copy is new to it, so it is checked in full.
+        s->h->dbKopieren = VocabularyFile::open(s->copy);
         if (!s->h->OpenAllRecordsets())
             throw BenchFailure(QStringLiteral("OpenAllRecordsets failed: ") + DbErrors::LetzterFehler());
     };

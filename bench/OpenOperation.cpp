@@ -3,6 +3,7 @@
 #include "Operations.h"
 #include "database/DBHandler.h"
 #include "database/DbErrors.h"
+#include "database/KnownFiles.h"
 #include "database/Schema.h"
 #include "database/VocabularyFile.h"
 #include "list/Liste.h"
@@ -36,7 +37,10 @@ void closeInForm1() {
 // main window's own handler: open and check the file, check its version, read the languages, open the shared
 // recordsets, see whether there are entries, delete orphans (none in this file), fill the value
 // lists as the open command does (the list window's GetProperties), and close everything again.
-BenchOperation openOperation(BenchContext& ctx) {
+// The file is new to the program (no record of a clean close), so it gets the full check.
+// open_known: the same with the file as the program closed it cleanly (its record matches), as
+// at a start after Quit: the page check only, and no orphans to look for.
+BenchOperation openOperation(BenchContext& ctx, bool known) {
     struct State {
         QString path;
         QString lang1, lang2;
@@ -44,12 +48,8 @@ BenchOperation openOperation(BenchContext& ctx) {
     };
     auto s = std::make_shared<State>();
     BenchOperation op;
-    op.name = QStringLiteral("open");
-    op.setUp = [&ctx, s] {
-        s->path = QFileInfo(ctx.cleanFile()).absoluteFilePath();
-        closeInForm1();
-        Forms::liste(); // the window is loaded at start-up, before any file is opened
-    };
+    op.name = known ? QStringLiteral("open_known") : QStringLiteral("open");
+    op.group = QStringLiteral("open"); // --only open runs both, side by side
     op.run = [s] {
         Form1* f = Forms::form1();
         CDBHandler& h = f->clsdb;
@@ -73,6 +73,20 @@ BenchOperation openOperation(BenchContext& ctx) {
         s->sources = l->QuelleBox->count();
         s->wordClasses = l->WortartBox->count();
         closeInForm1();
+    };
+    op.setUp = [&ctx, s, known, run = op.run] {
+        s->path = QFileInfo(ctx.cleanFile()).absoluteFilePath();
+        closeInForm1();
+        Forms::liste(); // the window is loaded at start-up, before any file is opened
+        if (!known) {
+            KnownFiles::forget(s->path);
+            return;
+        }
+        if (!KnownFiles::lookUp(s->path))
+            run(); // the first open of the file; its clean close records it
+        const std::optional<KnownFiles::Record> r = KnownFiles::lookUp(s->path);
+        if (!r || !r->orphanFree)
+            throw BenchFailure(QStringLiteral("the clean close did not record the file"));
     };
     op.tearDown = [&ctx, s] {
         if (s->lang1 != VocabularyGenerator::lang1() || s->lang2 != VocabularyGenerator::lang2())

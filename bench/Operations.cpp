@@ -3,7 +3,8 @@
 std::vector<BenchOperation> allOperations(BenchContext& ctx) {
     std::vector<BenchOperation> ops{
         createOperation(ctx),
-        openOperation(ctx),
+        openOperation(ctx, false),
+        openOperation(ctx, true),
         cleanOrphansOperation(ctx),
         // The list: the search's fill, then the sort of the filled list (group fill_sort).
         fillSortOperation(ctx),
@@ -32,5 +33,8 @@ std::vector<BenchOperation> allOperations(BenchContext& ctx) {
     // The stored selections of 200 lessons and one of 250 areas (group lessons).
     for (BenchOperation& op : lessonsOperations(ctx))
         ops.push_back(std::move(op));
+    // The program's start with the vocabulary as the file last used; last, since it loads every
+    // window anew.
+    ops.push_back(startupOperation(ctx));
     return ops;
 }

@@ -9,7 +9,8 @@ class BenchContext;
 // One function per operation; each returns the operation with its set-up, its run, its baseline
 // and its checks. A new operation is one more function here and one more line in allOperations().
 BenchOperation createOperation(BenchContext& ctx);       // CreateOperation.cpp
-BenchOperation openOperation(BenchContext& ctx);         // OpenOperation.cpp
+// OpenOperation.cpp: open (a file new to the program) and open_known (one it closed cleanly).
+BenchOperation openOperation(BenchContext& ctx, bool known);
 BenchOperation cleanOrphansOperation(BenchContext& ctx); // CleanOrphansOperation.cpp
 BenchOperation fillSortOperation(BenchContext& ctx);     // FillSortOperation.cpp: the fill
 BenchOperation sortOperation(BenchContext& ctx);         // FillSortOperation.cpp: the sort after it
@@ -32,6 +33,8 @@ BenchOperation wordSearchManyOperation(BenchContext& ctx); // AnswerOperation.cp
 BenchOperation relationDialogOperation(BenchContext& ctx);  // RelationsOperation.cpp
 BenchOperation relationSearchOperation(BenchContext& ctx);  // RelationsOperation.cpp
 BenchOperation relationsWindowOperation(BenchContext& ctx); // RelationsOperation.cpp
+
+BenchOperation startupOperation(BenchContext& ctx); // StartupOperation.cpp
 
 // Every operation in the order they run.
 std::vector<BenchOperation> allOperations(BenchContext& ctx);

@@ -5,6 +5,7 @@
 #include "database/ArrayListe.h"
 #include "database/DBHandler.h"
 #include "database/DbErrors.h"
+#include "database/VocabularyFile.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/JetLike.h"
@@ -36,6 +37,22 @@ void deleteWhere(Database& db, const QString& table, const QString& cond, const 
     db.exec(QStringLiteral("DELETE") + where, values);
 }
 
+// Deletes the rows of table that cond finds, orphans that nothing uses. Finding them reads the
+// tables named in read through their indexes, and an index out of step with its table (a flipped
+// bit on the disk) makes rows in use look unused. So unless those tables are verified on this
+// connection already (a file that had the full check at open has them all), the rows are only
+// looked for first, and the tables are verified before the first row goes; a file that fails
+// keeps every row.
+void deleteOrphans(Database& db, const QString& table, const QString& cond, const QStringList& read) {
+    if (!VocabularyFile::tablesVerified(db, read)) {
+        if (!db.scalar(QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1 WHERE %2)").arg(q(table), cond))
+                 .toBool())
+            return;
+        VocabularyFile::verifyTables(db, read);
+    }
+    deleteWhere(db, table, cond);
+}
+
 // Rows whose entry key is missing. NOT IN over the entry keys is one pass over the key index,
 // where a correlated NOT EXISTS opens a cursor per row; a NULL key counts as missing too.
 QString entryMissing(const QString& column) {
@@ -64,6 +81,7 @@ LxbError synonymNotFound() {
 }
 
 const QString kVokabular = QStringLiteral("\"Vokabular\"");
+const QString kVokabularName = QStringLiteral("Vokabular");
 
 } // namespace
 
@@ -232,6 +250,14 @@ bool CDBHandler::DeleteRelationalEntriesForID(qint64 R) {
 bool CDBHandler::BereinigeDB() {
     try {
         Database& d = db();
+        // A recordset that is not open is an error also when there is nothing to do.
+        for (const auto* rs : {&rsBereiche_Zwischen, &rsBereiche, &rsGrammatikalischeAttribute_Zwischen,
+                               &rsGrammatikalischeAttribute, &rsFunktionaleAttribute_Zwischen,
+                               &rsFunktionaleAttribute, &rsSynonyme, &rsVerweise})
+            need(*rs);
+        // Nothing was written since the file was last left without orphans: none to look for.
+        if (VocabularyFile::knownOrphanFree(d))
+            return true;
         Transaction t(d);
         BereinigeRelationales(need(rsBereiche_Zwischen), need(rsBereiche));
         BereinigeRelationales(need(rsGrammatikalischeAttribute_Zwischen), need(rsGrammatikalischeAttribute));
@@ -239,10 +265,15 @@ bool CDBHandler::BereinigeDB() {
         BereinigeSynonyme();
         // Relations whose entry is gone at either end.
         const QString refs = tableOf(need(rsVerweise));
-        deleteWhere(d, refs,
-                    entryMissing(QStringLiteral("\"von\"")) + QStringLiteral(" OR ") +
-                        entryMissing(QStringLiteral("\"nach\"")));
+        deleteOrphans(d, refs,
+                      entryMissing(QStringLiteral("\"von\"")) + QStringLiteral(" OR ") +
+                          entryMissing(QStringLiteral("\"nach\"")),
+                      {refs, kVokabularName});
+        const bool outermost = t.isOutermost();
         t.commit();
+        // Inside a command's transaction the deletions are final only with the command's commit.
+        if (outermost)
+            VocabularyFile::markOrphanFree(d);
         m_textKeys.clear();
         return true;
     } catch (const LxbError& e) {
@@ -256,12 +287,13 @@ void CDBHandler::BereinigeRelationales(Recordset& rs_Z, Recordset& rs) {
     Database& d = db();
     const QString links = tableOf(rs_Z);
     // Link rows of entries that no longer exist use nothing.
-    deleteWhere(d, links, entryMissing(q(rs_Z.fieldName(0))));
+    deleteOrphans(d, links, entryMissing(q(rs_Z.fieldName(0))), {links, kVokabularName});
     // Texts that no link row uses.
     const QString texts = tableOf(rs);
-    deleteWhere(d, texts,
-                QStringLiteral("NOT EXISTS(SELECT 1 FROM %1 z WHERE z.%2 = %3.%4)")
-                    .arg(q(links), q(rs_Z.fieldName(1)), q(texts), q(rs.fieldName(0))));
+    deleteOrphans(d, texts,
+                  QStringLiteral("NOT EXISTS(SELECT 1 FROM %1 z WHERE z.%2 = %3.%4)")
+                      .arg(q(links), q(rs_Z.fieldName(1)), q(texts), q(rs.fieldName(0))),
+                  {links, texts});
 }
 
 bool CDBHandler::SearchAttribut_Z(const QString& ID, Recordset& rs) {
@@ -278,7 +310,7 @@ bool CDBHandler::SearchAttribut_Z(const QString& ID, Recordset& rs) {
 
 void CDBHandler::BereinigeSynonyme() {
     const QString syn = tableOf(need(rsSynonyme));
-    deleteWhere(db(), syn, entryMissing(QStringLiteral("\"VID\"")));
+    deleteOrphans(db(), syn, entryMissing(QStringLiteral("\"VID\"")), {syn, kVokabularName});
 }
 
 // --- synonyms ---

@@ -1,14 +1,19 @@
 #include "database/VocabularyFile.h"
 
 #include "database/CConverter.h"
+#include "database/EntryFacts.h"
+#include "database/KnownFiles.h"
 #include "database/Schema.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -131,13 +136,9 @@ bool oldLayoutSound(Database& db, int version) {
     return t != tables.constEnd() && hasFields(*t, CConverter::oldFieldsRead(version), 0);
 }
 
-// SQLite's check of every page of the file and of every index against its table. The indexes are
-// part of it although that doubles the time: a key that differs in an index alone (one flipped
-// bit) leaves every page well formed, and the clean-up, which looks the links up through that
-// index, would then delete area and attribute texts that entries still use. The values' CHECK
-// constraints (the field lengths) are left out: a text too long is no damage, and they would
-// cost a third of the time.
-bool integrityCheck(Database& db) {
+// Runs one of SQLite's checks; true when it answers "ok". The values' CHECK constraints (the field
+// lengths) are left out: a text too long is no damage, and they would cost a third of the time.
+bool pragmaCheck(Database& db, const QString& pragma) {
     struct ChecksBack {
         Database& db;
         ~ChecksBack() {
@@ -150,7 +151,75 @@ bool integrityCheck(Database& db) {
     };
     db.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
     const ChecksBack back{db};
-    return db.scalar(QStringLiteral("PRAGMA integrity_check(1)")).toString() == QLatin1String("ok");
+    return db.scalar(pragma).toString() == QLatin1String("ok");
+}
+
+// SQLite's check of every page of the file and of every index against its table. The indexes are
+// part of it although that doubles the time: a key that differs in an index alone (one flipped
+// bit) leaves every page well formed, and the clean-up, which looks the links up through that
+// index, would then delete area and attribute texts that entries still use.
+bool integrityCheck(Database& db) {
+    return pragmaCheck(db, QStringLiteral("PRAGMA integrity_check(1)"));
+}
+
+// Every page read and checked, without the comparison of the indexes with their tables.
+bool quickCheck(Database& db) {
+    return pragmaCheck(db, QStringLiteral("PRAGMA quick_check(1)"));
+}
+
+// What the program knows of a file while it is open through open().
+struct Session {
+    bool allVerified = false; // the full check ran at open
+    QSet<QString> verified;   // tables checked since, lower-case
+    // When the file was known to hold no orphans; none while it is not known.
+    std::optional<Database::ReadStamp> orphanFreeAt;
+    qint64 dataVersion = 0; // commits of other connections change it
+    bool damaged = false;
+};
+
+QHash<const Database*, Session>& sessions() {
+    static QHash<const Database*, Session> s;
+    return s;
+}
+
+qint64 dataVersion(Database& db) {
+    return db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+}
+
+// The clean close: the file is recorded as it is left, when nothing else wrote it and nothing
+// found it damaged while it was open; otherwise it is checked in full next time.
+void recordAtClose(Database& db) {
+    const auto it = sessions().constFind(&db);
+    if (it == sessions().cend())
+        return;
+    const Session s = *it;
+    sessions().erase(it);
+    bool clean = false;
+    bool orphanFree = false;
+    try {
+        clean =
+            !s.damaged && !db.sawDamage() && db.transactionDepth() == 0 && dataVersion(db) == s.dataVersion;
+        orphanFree = s.orphanFreeAt == db.readStamp();
+    } catch (const LxbError&) {
+        clean = false;
+    }
+    if (clean)
+        KnownFiles::remember(db.path(), orphanFree);
+    else
+        KnownFiles::forget(db.path());
+}
+
+// A check that checkAhead() made, valid for the file as it lay before.
+struct CheckedAhead {
+    QString path;
+    FileFingerprint fingerprint;
+    bool deep = false;
+    EntryFacts::Facts facts;
+};
+
+std::optional<CheckedAhead>& checkedAhead() {
+    static std::optional<CheckedAhead> ahead;
+    return ahead;
 }
 
 } // namespace
@@ -158,13 +227,71 @@ bool integrityCheck(Database& db) {
 namespace VocabularyFile {
 
 std::unique_ptr<Database> open(const QString& path) {
-    return Database::open(path, false, check);
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    std::optional<KnownFiles::Record> known = KnownFiles::lookUp(abs);
+    const std::optional<CheckedAhead> ahead = std::exchange(checkedAhead(), std::nullopt);
+    bool allVerified = false;
+    bool checkedBefore = false;
+    std::unique_ptr<Database> db = Database::open(abs, false, [&](Database& d) {
+        // The probe may have rolled back a journal left beside the file, or someone may have written
+        // the file since the look-up: then it is no longer the file recorded.
+        const std::optional<FileFingerprint> now = FileFingerprint::of(abs);
+        if (known && now != known->fingerprint)
+            known.reset();
+        // Checked ahead, at least as closely as it needs now, and still lying as it was then.
+        if (ahead && ahead->path == abs && now == ahead->fingerprint && (ahead->deep || known)) {
+            allVerified = ahead->deep;
+            checkedBefore = true;
+            return;
+        }
+        try {
+            check(d, !known);
+        } catch (const LxbError&) {
+            KnownFiles::forget(abs);
+            throw;
+        }
+        allVerified = !known;
+    });
+    if (checkedBefore)
+        EntryFacts::adopt(*db, ahead->facts);
+    Session s;
+    s.allVerified = allVerified;
+    if (known && known->orphanFree)
+        s.orphanFreeAt = db->readStamp();
+    s.dataVersion = dataVersion(*db);
+    sessions().insert(db.get(), s);
+    db->setBeforeClose(recordAtClose);
+    // Until its clean close the file has no record: after a crash it is checked in full.
+    if (!db->isReadOnly())
+        KnownFiles::forget(abs);
+    return db;
 }
 
-void check(Database& db) {
+void checkAhead(const QString& path) {
+    checkedAhead().reset();
+    if (path.isEmpty())
+        return;
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    // Taken before the check: whatever changes the file after it makes the check void.
+    const std::optional<FileFingerprint> before = FileFingerprint::of(abs);
+    if (!before)
+        return;
+    const bool deep = !KnownFiles::lookUp(abs);
+    EntryFacts::Facts facts;
+    try {
+        std::unique_ptr<Database> db = Database::open(abs, true, [&](Database& d) { check(d, deep); });
+        // What the windows read of every entry at start-up, read while there is time.
+        facts = EntryFacts::readAll(*db);
+    } catch (const LxbError&) {
+        return; // the open checks again and says why
+    }
+    checkedAhead() = CheckedAhead{abs, *before, deep, facts};
+}
+
+void check(Database& db, bool deep) {
     bool sound = false;
     try {
-        sound = integrityCheck(db);
+        sound = deep ? integrityCheck(db) : quickCheck(db);
         if (sound) {
             const std::optional<int> version = formatVersion(db);
             if (version)
@@ -184,6 +311,63 @@ void check(Database& db) {
     }
     if (!sound)
         throw EngineError::notADatabase(db.path());
+}
+
+void verifyTables(Database& db, const QStringList& tables) {
+    Session* s = nullptr;
+    if (auto it = sessions().find(&db); it != sessions().end())
+        s = &*it;
+    if (s && s->allVerified)
+        return;
+    for (const QString& table : tables) {
+        const QString lower = table.toLower();
+        if (s && s->verified.contains(lower))
+            continue;
+        bool sound = false;
+        try {
+            sound =
+                pragmaCheck(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(Database::quoteName(table)));
+        } catch (const LxbError& e) {
+            // The file could not be read now: say that, not that it is damaged.
+            if (e.number == EngineError::Locked || e.number == EngineError::DiskIo ||
+                e.number == EngineError::CannotOpen)
+                throw;
+        }
+        if (!sound) {
+            if (s)
+                s->damaged = true;
+            throw EngineError::notADatabase(db.path());
+        }
+        if (s)
+            s->verified.insert(lower);
+    }
+}
+
+bool tablesVerified(Database& db, const QStringList& tables) {
+    const auto it = sessions().constFind(&db);
+    if (it == sessions().cend())
+        return false;
+    if (it->allVerified)
+        return true;
+    for (const QString& table : tables)
+        if (!it->verified.contains(table.toLower()))
+            return false;
+    return true;
+}
+
+bool knownOrphanFree(Database& db) {
+    const auto it = sessions().constFind(&db);
+    return it != sessions().cend() && it->orphanFreeAt == db.readStamp();
+}
+
+void markOrphanFree(Database& db) {
+    if (auto it = sessions().find(&db); it != sessions().end())
+        it->orphanFreeAt = db.readStamp();
+}
+
+bool foundDamaged(Database& db) {
+    const auto it = sessions().constFind(&db);
+    return it != sessions().cend() && it->damaged;
 }
 
 } // namespace VocabularyFile

@@ -3,6 +3,7 @@
 #include "ApplyChanges.h"
 #include "ListLogic.h"
 #include "database/DBHandler.h"
+#include "database/EntryFacts.h"
 #include "frmSuchen.h"
 #include "platform/ActivationService.h"
 #include "platform/Host.h"
@@ -634,8 +635,7 @@ void Liste::GetProperties() {
             Recordset* rs = h.rsKopieren.get();
             if (!rs || (rs->isTableRecordset() &&
                         rs->tableName().compare(QLatin1String("Vokabular"), Qt::CaseInsensitive) == 0))
-                return column(QStringLiteral("SELECT DISTINCT %1 FROM Vokabular WHERE %1 IS NOT NULL")
-                                  .arg(Database::quoteName(QString::fromLatin1(field))));
+                return EntryFacts::distinctValues(*db, QString::fromLatin1(field));
             QStringList values;
             for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
                 if (!rs->isNull(QString::fromLatin1(field)))

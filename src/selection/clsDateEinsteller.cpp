@@ -1,6 +1,7 @@
 #include "clsDateEinsteller.h"
 
 #include "UpDown.h"
+#include "database/EntryFacts.h"
 #include "platform/Host.h"
 #include "platform/LxbError.h"
 #include "platform/db/Database.h"
@@ -38,10 +39,7 @@ void clsDateEinsteller::init() {
         Database* db = f->clsdb.dbKopieren.get();
         if (!db)
             throw LxbError(3420, QCoreApplication::translate("Form2", "No database is open."));
-        // Only dates of the stored form count; anything else would not compare as a date.
-        const QVariant earliest =
-            db->scalar(QStringLiteral("SELECT min(Eingabedatum) FROM Vokabular WHERE Eingabedatum GLOB "
-                                      "'[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]'"));
+        const QVariant earliest = EntryFacts::earliestEntryDate(*db);
         if (!earliest.isNull())
             initMin(earliest.toString());
         if (IMin == kStartMin)

@@ -13,6 +13,7 @@
 #include "WebLauncher.h"
 #include "database/CConverter.h"
 #include "database/DbErrors.h"
+#include "database/VocabularyFile.h"
 #include "frmInfo.h"
 #include "frmSplash.h"
 #include "list/Liste.h"
@@ -454,6 +455,12 @@ void Form1::StartUp() {
     });
     A([&] { SplashProgress(62); });
     A([&] { clsdb.BereinigeDB(); });
+    // Indexes that the clean-up found out of step with their tables: the file is refused, as the
+    // full check at open refuses it.
+    if (clsdb.dbKopieren && VocabularyFile::foundDamaged(*clsdb.dbKopieren)) {
+        endWithoutDatabase(true);
+        return;
+    }
     A([&] { SplashStatus(tr("Initializing Vocab List ...")); });
     A([&] { Forms::liste(); });
     A([&] { SplashProgress(80); });

@@ -3,8 +3,10 @@
 #include "ErrorHandling.h"
 #include "Form1.h"
 #include "Global.h"
+#include "database/VocabularyFile.h"
 #include "platform/Host.h"
 #include "platform/ScreenPlacement.h"
+#include "platform/Settings.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -186,6 +188,12 @@ void SplashRedraw() {
         s->repaint();
 }
 
+namespace {
+// Time for the start-up window to appear before the check of the file begins; well within the
+// 2 s until the first tick.
+constexpr int kCheckAheadDelayMs = 150;
+} // namespace
+
 bool StartProgram() {
     frmSplash* s = Forms::splash();
     if (s->loadFailed()) {
@@ -198,5 +206,11 @@ bool StartProgram() {
     s->show();
     s->raise();
     s->activateWindow();
+    // The wait for the first tick is spent checking the file the main window is going to open, so
+    // that its load need not. Begun once the window has had time to be drawn.
+    QTimer::singleShot(kCheckAheadDelayMs, s, [] {
+        VocabularyFile::checkAhead(
+            GetSetting(AppName, QStringLiteral("Parameters"), QStringLiteral("RecentDB")));
+    });
     return true;
 }

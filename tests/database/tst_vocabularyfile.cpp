@@ -1,5 +1,7 @@
+#include "DbTestSupport.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
+#include "database/KnownFiles.h"
 #include "database/VocabularyFile.h"
 #include "fixtures/Fixtures.h"
 #include "platform/db/Database.h"
@@ -142,36 +144,61 @@ class TestVocabularyFile : public QObject {
     int counter = 0;
 
 private slots:
+    // Each damaged file twice: new to the program, and recorded as if the program had closed it
+    // cleanly in this state (damage the disk did to the file at rest, which no record can see).
+    // A recorded file gets the page check only; what that lets pass, the clean-up refuses before it
+    // deletes anything. Either way the file is refused with the same message and left as it was.
     void refused_data() {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("recorded");
         for (const char* kind :
              {"damaged table page", "damaged index page", "index key differs from its table",
               "index out of step with its table", "table missing", "view in place of a table",
               "column missing", "link fields swapped", "area key not a counter", "entry ID past 2^31-1",
               "entry ID 0", "synonym ID past 2^31-1", "stored counter past 2^31-1",
               "stored counter not a number", "later version, table missing", "old damaged",
-              "old without areas", "old without its key", "old v1 named after other languages"})
-            QTest::newRow(kind) << QString::fromLatin1(kind);
+              "old without areas", "old without its key", "old v1 named after other languages"}) {
+            QTest::newRow(kind) << QString::fromLatin1(kind) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, recorded").arg(QLatin1String(kind))))
+                << QString::fromLatin1(kind) << true;
+        }
     }
     void refused() {
         QFETCH(QString, kind);
+        QFETCH(bool, recorded);
         const QString path = dir.filePath(QStringLiteral("refused%1.lxb").arg(++counter));
         build(kind, path);
+        if (recorded)
+            KnownFiles::remember(path, false);
         const QByteArray before = Fixtures::fileBytes(path);
+        const QString message = QStringLiteral("The file '%1' is not a Lexiqo database or is damaged.")
+                                    .arg(QFileInfo(path).absoluteFilePath());
         ScriptedHost h; // the check itself shows nothing
         LxbError error;
         try {
-            VocabularyFile::open(path);
-            QFAIL("the file was opened");
+            std::unique_ptr<Database> db = VocabularyFile::open(path);
+            QVERIFY2(recorded, "the file was opened");
+            // Passed the page check: the clean-up must refuse it, before it deletes anything.
+            CDBHandler handler;
+            handler.dbKopieren = std::move(db);
+            QVERIFY(handler.OpenAllRecordsets());
+            h.messageAnswers = {MsgAnswer::Ok};
+            QVERIFY(!handler.BereinigeDB());
+            QCOMPARE(h.messages.size(), 1);
+            QCOMPARE(h.messages[0].text, dbtest::errorBox(message));
+            QVERIFY(VocabularyFile::foundDamaged(*handler.dbKopieren));
+            handler.CloseAllDBObjects();
         } catch (const LxbError& e) {
             error = e;
+            QCOMPARE(error.number, EngineError::NotADatabase);
+            QCOMPARE(error.description, message);
         }
-        QCOMPARE(error.number, EngineError::NotADatabase);
-        QCOMPARE(error.description, QStringLiteral("The file '%1' is not a Lexiqo database or is damaged.")
-                                        .arg(QFileInfo(path).absoluteFilePath()));
         QCOMPARE(Fixtures::fileBytes(path), before);
         for (const char* companion : {"-journal", "-wal", "-shm"})
             QVERIFY(!QFileInfo::exists(path + QLatin1String(companion)));
+        // Refused once, the file has no record: from now on it gets the full check and is refused.
+        QVERIFY(!KnownFiles::lookUp(path));
+        QVERIFY_THROWS_EXCEPTION(LxbError, VocabularyFile::open(path));
         LXB_VERIFY_HOST(h);
     }
 

@@ -1,15 +1,18 @@
 // The main window's open path on any file: the input is written to a vocabulary file that the
 // program opens at start-up and again through File > Open (check, version, conversion of an older
 // file, languages, recordsets, clean-up); a file it accepts is then walked, searched, given a new
-// entry and an edited cell, applied and closed by Quit.
+// entry and an edited cell, applied and closed by Quit. Each input runs twice: as a file new to the
+// program, and as one the program has a matching record of (the reopen through File > Open of
+// the first run takes that path too, with the record its own clean close wrote).
 //
 // Beyond the sanitizers the oracle is the user's data: a refused file is byte-identical
-// afterwards; an accepted file still passes SQLite's integrity check, and every entry that an
-// independent reader could read before, with its links, synonyms and relations, is still there
-// unchanged, apart from the entry the run edited on purpose.
+// afterwards; an accepted file that was sound still passes SQLite's integrity check, and every
+// entry that an independent reader could read before, with its links, synonyms and relations, is
+// still there unchanged, apart from the entry the run edited on purpose.
 #include "FuzzDriver.h"
 
 #include "database/DBHandler.h"
+#include "database/KnownFiles.h"
 #include "list/ListColumns.h"
 #include "list/Liste.h"
 #include "platform/LxbError.h"
@@ -312,34 +315,43 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+// One run of the program on the input. With recorded, the program finds a record of a clean
+// close that matches the file, as if it had left the file so and the disk had changed it since:
+// the file then gets the page check only, and the clean-up must not delete through an index that
+// the full check would have refused.
+void runOnce(const QByteArray& bytes, bool recorded) {
     // Every input in a folder of its own: no file, journal or converted copy of one input is
     // seen by the next.
     QTemporaryDir dir(g_folders->filePath(QStringLiteral("inputXXXXXX")));
     const QString input = dir.filePath(QStringLiteral("vocabulary.lxb"));
     const QString converted = dir.filePath(QStringLiteral("converted.lxb"));
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         QFile f(input);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
             fuzz::fail(QStringLiteral("cannot write the input to ") + input);
     }
     Snapshot before;
+    bool inputSound = false;
     {
         Reader r(input, true);
         before = Snapshot::read(r);
+        inputSound = r.integrity() == QLatin1String("ok");
     }
 
     DeleteSetting(AppName, QString(), QString());
+    if (recorded)
+        KnownFiles::remember(input, false);
     fuzz::AnsweringHost host;
     const Run run = runProgram(host, input, converted);
     Forms::reset();
     DeleteSetting(AppName, QString(), QString());
 
     if (fuzz::verbose())
-        std::fprintf(stderr, "accepted %d, converted %d, edited entry %lld, %d message(s), last: %s\n",
-                     run.accepted, run.converted, static_cast<long long>(run.edited), host.messages,
-                     qPrintable(host.lastMessage));
+        std::fprintf(stderr, "%s: accepted %d, converted %d, edited entry %lld, %d message(s), last: %s\n",
+                     recorded ? "recorded" : "new", run.accepted, run.converted,
+                     static_cast<long long>(run.edited), host.messages, qPrintable(host.lastMessage));
     if (!run.accepted || run.converted) {
         // Refused, or only read by the conversion: the file is as it was.
         if (bytesOf(input) != bytes)
@@ -347,11 +359,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                     : QStringLiteral("a refused file was changed"));
     }
     if (!run.accepted)
-        return 0;
-    verifySound(run.finalPath,
-                run.converted ? QStringLiteral("the converted file") : QStringLiteral("the accepted file"));
+        return;
+    // A recorded file damaged already can pass the page check; what it held must still be there,
+    // but it stays as damaged as it came.
+    if (!recorded || inputSound || run.converted)
+        verifySound(run.finalPath, run.converted ? QStringLiteral("the converted file")
+                                                 : QStringLiteral("the accepted file"));
     if (run.converted)
-        return 0;
+        return;
     Reader r(run.finalPath, false);
     const Snapshot after = Snapshot::read(r);
     if (fuzz::verbose())
@@ -359,5 +374,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      static_cast<long long>(before.entries.size()),
                      static_cast<long long>(after.entries.size()));
     verifyKept(before, after, run.edited);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    runOnce(bytes, false);
+    runOnce(bytes, true);
     return 0;
 }

@@ -50,6 +50,17 @@ private slots:
         QCOMPARE(f->UpDowns[0]->Max(), 31); // March
         QCOMPARE(f->UpDowns[2]->Min(), 1990);
         QCOMPARE(f->UpDowns[2]->Max(), 2050);
+        // The earliest date is read once while the file is unchanged: a date written on the
+        // program's connection, or by another program, counts at the next reset.
+        const QString file = Forms::form1()->DBName;
+        Forms::form1()->clsdb.dbKopieren->exec(
+            QStringLiteral("UPDATE Vokabular SET Eingabedatum = '19990101' WHERE Eingabedatum = '20000312'"));
+        f->initialisiere();
+        QCOMPARE(from(f), QStringLiteral("01.01.1999"));
+        Database::open(file)->exec(
+            QStringLiteral("UPDATE Vokabular SET Eingabedatum = '19980102' WHERE Eingabedatum = '19990101'"));
+        f->initialisiere();
+        QCOMPARE(f->AendEinsteller.IMin, QStringLiteral("19980102"));
         // An empty database: both limits are today.
         Forms::reset();
         Form2* g = env.open({});

@@ -1,6 +1,7 @@
 #include "MainWindowTestSupport.h"
 #include "TestMain.h"
 
+#include "database/VocabularyFile.h"
 #include "platform/AppPaths.h"
 #include "platform/db/Database.h"
 #include "selection/Form2.h"
@@ -189,6 +190,11 @@ private slots:
         QTest::newRow("damaged page")
             << "damaged page" << QList<int>{1}
             << errorText("The file '%1' is not a Lexiqo database or is damaged.") << false;
+        // An index garbled by the disk after the last clean close, so the record still matches:
+        // the page check lets it pass, the clean-up verifies the index before deleting and refuses.
+        QTest::newRow("garbled index, closed cleanly before")
+            << "garbled" << QList<int>{1}
+            << errorText("The file '%1' is not a Lexiqo database or is damaged.") << false;
         QTest::newRow("entry ID past the 32-bit counter")
             << "id past" << QList<int>{1}
             << errorText("The file '%1' is not a Lexiqo database or is damaged.") << false;
@@ -219,7 +225,7 @@ private slots:
             Fixtures::createForeignSqlite(p);
         } else if (kind == "damaged") {
             Fixtures::createDamaged(p);
-        } else if (kind == "damaged page" || kind == "id past") {
+        } else if (kind == "damaged page" || kind == "id past" || kind == "garbled") {
             QList<FixtureEntry> entries;
             for (int i = 0; i < 20; ++i) {
                 FixtureEntry e = entry(QStringLiteral("w%1").arg(i), QStringLiteral("W%1").arg(i), "noun",
@@ -230,6 +236,14 @@ private slots:
             Fixtures::createCurrent(p, "Spanish", "German", entries);
             if (kind == "damaged page") {
                 Fixtures::hideLastCells(p, "Vokabular", 3);
+            } else if (kind == "garbled") {
+                // The disk garbles the index while the program has the file open; then it closes
+                // the file cleanly and records it so.
+                std::unique_ptr<Database> db = VocabularyFile::open(p);
+                const int key =
+                    db->scalar(QStringLiteral("SELECT ID FROM Bereiche_Zwischen WHERE IDV = 2")).toInt();
+                Fixtures::changeIndexKey(p, QStringLiteral("Bereiche_Zwischen_ID"), key, 99);
+                db->close();
             } else {
                 auto db = Database::open(p);
                 db->exec(QStringLiteral("UPDATE Vokabular SET ID = 2147483648 WHERE ID = 20"));

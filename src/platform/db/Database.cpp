@@ -217,7 +217,13 @@ void Database::Impl::ensureOpen() const {
 }
 
 void Database::Impl::fail(int rc) const {
-    throw fromSqlite(db, rc, path);
+    throw error(rc);
+}
+
+LxbError Database::Impl::error(int rc) const {
+    if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
+        sawDamage = true;
+    return fromSqlite(db, rc, path);
 }
 
 sqlite3_stmt* Database::Impl::prepare(const QString& sql, bool persistent) const {
@@ -228,7 +234,7 @@ sqlite3_stmt* Database::Impl::prepare(const QString& sql, bool persistent) const
     const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()),
                                       persistent ? SQLITE_PREPARE_PERSISTENT : 0, &st, &tail);
     if (rc != SQLITE_OK) {
-        LxbError e = fromSqlite(db, rc, path);
+        LxbError e = error(rc);
         sqlite3_finalize(st);
         throw e;
     }
@@ -417,7 +423,10 @@ void runPragmas(Database::Impl& d) {
 
 } // namespace
 
-Database::Database() : d(std::make_unique<Impl>()) {}
+Database::Database() : d(std::make_unique<Impl>()) {
+    static quint64 lastSerial = 0;
+    d->serial = ++lastSerial;
+}
 
 Database::~Database() {
     close();
@@ -554,8 +563,34 @@ void Database::moveIntoPlace(const QString& from, const QString& to) {
 }
 
 void Database::close() {
-    if (d)
-        d->closeAll();
+    if (!d)
+        return;
+    if (d->db && d->beforeClose) {
+        const auto hook = std::move(d->beforeClose);
+        d->beforeClose = nullptr;
+        try {
+            hook(*this);
+        } catch (...) {
+            // The owner's bookkeeping never keeps a file from closing.
+        }
+    }
+    d->closeAll();
+}
+
+void Database::setBeforeClose(std::function<void(Database&)> hook) {
+    d->beforeClose = std::move(hook);
+}
+
+bool Database::sawDamage() const {
+    return d->sawDamage;
+}
+
+Database::ReadStamp Database::readStamp() {
+    return {d->serial, totalChanges(), scalar(QStringLiteral("PRAGMA data_version")).toLongLong()};
+}
+
+qint64 Database::totalChanges() const {
+    return sqlite3_total_changes64(handle());
 }
 
 bool Database::isOpen() const {

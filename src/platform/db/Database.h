@@ -71,6 +71,24 @@ public:
     // throw 3420 on use) and closes the connection; an open transaction is rolled back. Idempotent.
     void close();
     bool isOpen() const;
+    // Called once by close() (also when the Database is destroyed) while the connection is still
+    // open, for the owner's own record of the file; what it throws is ignored.
+    void setBeforeClose(std::function<void(Database&)> hook);
+    // True once the engine has reported the file damaged on this connection.
+    bool sawDamage() const;
+    // Rows inserted, changed or deleted on this connection since it opened (also those of
+    // statements rolled back later).
+    qint64 totalChanges() const;
+    // Stays the same as long as what the connection reads stays the same: it changes with every
+    // write on this connection and every commit of another one, and no two connections share one.
+    // For keeping what was read until the file changes.
+    struct ReadStamp {
+        quint64 connection = 0;
+        qint64 changes = -1;
+        qint64 dataVersion = -1;
+        bool operator==(const ReadStamp&) const = default;
+    };
+    ReadStamp readStamp();
     QString path() const;    // absolute path of the file
     bool isReadOnly() const; // opened read-only, or the file or its folder is write-protected
 

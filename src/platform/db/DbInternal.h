@@ -57,12 +57,17 @@ struct Database::Impl {
     QHash<QString, sqlite3_stmt*> cache;
     QHash<QString, std::shared_ptr<const dbi::TableInfo>> tables; // lower-case name
     std::vector<Recordset::Impl*> recordsets;
+    mutable bool sawDamage = false; // the engine reported the file damaged
+    quint64 serial = 0;
+    std::function<void(Database&)> beforeClose;
 
     ~Impl();
     void ensureOpen() const;
     // Refuses to go on after the engine has rolled back an open transaction by itself.
     void checkTransaction() const;
     [[noreturn]] void fail(int rc) const;
+    // The error for a failed call on this connection; notes damage that the engine reports.
+    LxbError error(int rc) const;
     // Prepares exactly one statement (a tail is refused); the caller finalizes it.
     sqlite3_stmt* prepare(const QString& sql, bool persistent = false) const;
     // A statement from the cache, or a fresh one (owned=true) when the cached one is in use.

@@ -264,7 +264,7 @@ void cancelEdit(RsImpl& r) {
 LxbError writeError(RsImpl& r, int rc) {
     if (r.db->readOnly && (rc & 0xff) == SQLITE_CANTOPEN)
         return readOnly();
-    LxbError e = fromSqlite(r.db->db, rc, r.db->path);
+    LxbError e = r.db->error(rc);
     if (sqlite3_extended_errcode(r.db->db) != SQLITE_CONSTRAINT_CHECK)
         return e;
     QString constraint = QString::fromUtf8(sqlite3_errmsg(r.db->db));
