@@ -107,7 +107,7 @@ BenchOperation wordSearchAt(BenchContext& ctx, const QString& name, const QStrin
     auto hits = std::make_shared<int>(0);
     op.setUp = [&ctx] { prepareTrainer(ctx); };
     op.run = [word, hits] {
-        const QVector<WordSearchHit> found =
+        const WordSearchHits found =
             WordSearch::search(Forms::form1()->clsdb, word, true,
                                [](const QString& s) { return Forms::form1()->WorkInException(s); });
         *hits = int(found.size());

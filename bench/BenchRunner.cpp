@@ -1,6 +1,8 @@
 #include "BenchRunner.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
@@ -52,11 +54,17 @@ double BenchRunner::medianMs(const std::function<void()>& setUp, const std::func
         check();
         if (tearDown)
             tearDown();
+        deleteUnloadedWindows();
         check();
     }
     if (cpuMs)
         *cpuMs = median(cpu);
     return median(times);
+}
+
+void BenchRunner::deleteUnloadedWindows() {
+    // No event loop runs here, so nothing else would delete them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 namespace {

@@ -53,6 +53,9 @@ public:
     // Gives the free memory at the top of the heap and in its free lists back to the system, so that
     // the resident size afterwards counts what is in use.
     static void trimHeap();
+    // Deletes the windows that were unloaded (Forms::unload), as the program's event loop does once
+    // the handler that unloaded them returns; else every run's windows would stay until the end.
+    static void deleteUnloadedWindows();
     // Makes the peak resident set size start again from the current size; false where unsupported.
     static bool resetPeakRss();
 

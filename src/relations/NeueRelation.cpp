@@ -265,7 +265,9 @@ void NeueRelation::InitialisiereFlexGrid() {
                 "SELECT ID, %1, %2, %3, %4, %5, %6, %7, %8 FROM Vokabular WHERE ID <> ? ORDER BY ID")
                 .arg(q(h.lang1_prefix), q(h.lang1_main), q(h.lang1_suffix), q(h.lang1_comment),
                      q(h.lang2_prefix), q(h.lang2_main), q(h.lang2_suffix), q(h.lang2_comment));
-        g.beginFill();
+        // The rows are reserved at once: grown step by step they would keep up to twice the room.
+        g.beginFill(int(
+            db.scalar(QStringLiteral("SELECT count(*) FROM Vokabular WHERE ID <> ?"), {self}).toLongLong()));
         db.forEachRow(sql, {self}, [&](const Database::Row& r) {
             const QString l1 = extract(generiereAusdruck(r.text(1), r.text(2), r.text(3), r.text(4)));
             const QString l2 = extract(generiereAusdruck(r.text(5), r.text(6), r.text(7), r.text(8)));

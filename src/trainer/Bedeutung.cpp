@@ -66,18 +66,20 @@ void Bedeutung::resizeEvent(QResizeEvent* e) {
     setColumnWidths();
 }
 
-void Bedeutung::fill(const QVector<WordSearchHit>& hits, const QString& answerHeading,
-                     const QString& askedHeading, const QString& typed) {
+void Bedeutung::fill(const WordSearchHits& hits, const QString& answerHeading, const QString& askedHeading,
+                     const QString& typed) {
     FlexGrid& g = *MSFlexGrid1;
     g.beginFill(qMax(int(hits.size()), 7));
-    for (const WordSearchHit& hit : hits)
-        g.appendRow(QStringList{hit.answerExpression, hit.askedExpression, QString::number(hit.rating)});
-    for (int i = int(hits.size()); i < 7; ++i)
-        g.appendRow(QStringList{QString(), QString(), QString()});
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        const QString rating = QString::number(hits.rating(i));
+        g.appendRow({hits.answerExpression(i), hits.askedExpression(i), QStringView(rating)});
+    }
+    for (qsizetype i = hits.size(); i < 7; ++i)
+        g.appendRow({QStringView(), QStringView(), QStringView()});
     g.endFill();
     g.setTextMatrix(0, 0, answerHeading);
     g.setTextMatrix(0, 1, askedHeading);
-    if (!hits.isEmpty() && hits.front().rating == 100) {
+    if (!hits.isEmpty() && hits.rating(0) == 100) {
         g.setBoldAt(1, 0, true);
         g.setBoldAt(1, 1, true);
     }

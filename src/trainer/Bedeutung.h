@@ -20,7 +20,7 @@ public:
     void SetUserInterfaceProperties();
     // Fills the grid in one pass: headings, then one row per hit (at least seven body rows); the
     // top row is bold when it rates 100.
-    void fill(const QVector<WordSearchHit>& hits, const QString& answerHeading, const QString& askedHeading,
+    void fill(const WordSearchHits& hits, const QString& answerHeading, const QString& askedHeading,
               const QString& typed);
 
     QLabel* Label1 = nullptr;

@@ -193,7 +193,7 @@ void Trainer::Suche_Click() {
         p->ProgressBar1->setRange(0, 0);
         p->show();
         p->refresh();
-        QVector<WordSearchHit> hits;
+        WordSearchHits hits;
         try {
             hits = WordSearch::search(Forms::form1()->clsdb, word, OptSpanisch1st,
                                       [](const QString& s) { return Forms::form1()->WorkInException(s); });

@@ -35,9 +35,9 @@ double toNumber(QStringView v, bool* ok) {
 } // namespace
 
 QStringView GridStore::cellOf(const Row& row, int cols, int c) {
-    if (row.buf.isNull())
+    if (!row.buf)
         return {};
-    const char16_t* d = reinterpret_cast<const char16_t*>(row.buf.constData());
+    const char16_t* d = row.buf.get();
     auto end = [&](int i) -> qsizetype {
         if (row.wide)
             return qsizetype(d[2 * i]) | (qsizetype(d[2 * i + 1]) << 16);
@@ -55,14 +55,14 @@ void GridStore::encode(Row& row, std::span<const QStringView> cells, int cols) {
     for (int c = 0; c < n; ++c)
         total += cells[size_t(c)].size();
     if (total == 0) {
-        row.buf = QString();
+        row.buf.reset();
         row.wide = false;
         return;
     }
     const bool wide = total > 0xFFFF;
     const qsizetype header = wide ? 2 * qsizetype(cols) : qsizetype(cols);
-    QString buf(header + total, Qt::Uninitialized);
-    char16_t* d = reinterpret_cast<char16_t*>(buf.data());
+    auto buf = std::make_unique_for_overwrite<char16_t[]>(size_t(header + total));
+    char16_t* d = buf.get();
     char16_t* text = d + header;
     qsizetype pos = 0;
     for (int c = 0; c < cols; ++c) {
@@ -96,7 +96,7 @@ void GridStore::setCols(int n) {
         return;
     Cells cells(n);
     for (Row& row : m_rows) {
-        if (!row.buf.isNull()) {
+        if (row.buf) {
             for (int c = 0; c < n; ++c)
                 cells[c] = c < m_cols ? cellOf(row, m_cols, c) : QStringView();
             Row fresh;
@@ -124,7 +124,7 @@ void GridStore::setCell(int r, int c, QStringView text) {
     if (r < 0 || r >= rows() || c < 0 || c >= m_cols)
         return;
     Row& row = m_rows[size_t(r)];
-    if (row.buf.isNull() && text.isEmpty())
+    if (!row.buf && text.isEmpty())
         return;
     Cells cells(m_cols);
     for (int i = 0; i < m_cols; ++i)
@@ -161,7 +161,7 @@ void GridStore::removeRow(int r) {
 
 void GridStore::clearCells() {
     for (Row& row : m_rows) {
-        row.buf = QString();
+        row.buf.reset();
         row.wide = false;
         row.styles.reset();
     }

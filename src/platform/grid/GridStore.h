@@ -72,8 +72,11 @@ public:
     static constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 private:
+    // 24 bytes. A plain array rather than a QString: a grid of short rows would otherwise spend as
+    // much on the string's handle and header as on its texts.
     struct Row {
-        QString buf; // [end offsets: cols (or 2 x cols when wide) code units][texts]; null: all empty
+        // [end offsets: cols (or 2 x cols when wide) code units][texts]; null: all empty
+        std::unique_ptr<char16_t[]> buf;
         std::unique_ptr<std::vector<GridCellStyle>> styles;
         qint16 height = -1;
         bool wide = false; // offsets take two code units each (texts longer than 65535 in total)
