@@ -92,11 +92,12 @@ void frmSuchen::Laden() {
     SetUserInterfaceProperties();
     if (mode == QLatin1String("Liste")) {
         Liste* l = Forms::liste();
-        // The right edges meet; the bottom edge meets the bottom of the list's Apply button.
-        const QRect lg = l->geometry();
-        const int applyBottom = l->Command2->mapTo(l, QPoint(0, 0)).y() + l->Command2->height();
-        ScreenPlacement::moveOnScreen(this,
-                                      QPoint(lg.x() + lg.width() - width(), lg.y() + applyBottom - height()));
+        // The right edges of the two frames meet; the bottom edge of this window's frame meets the
+        // bottom of the list's Apply button.
+        const QSize outer = ScreenPlacement::framedSize(this);
+        const int right = l->frameGeometry().x() + l->frameGeometry().width();
+        const int applyBottom = l->Command2->mapToGlobal(QPoint(0, l->Command2->height())).y();
+        ScreenPlacement::moveOnScreen(this, QPoint(right - outer.width(), applyBottom - outer.height()));
         l->MSFlexGrid1->setCol(Option1->isChecked() ? l->txtSpanisch : l->txtDeutsch);
         l->SortByAll();
     } else if (mode == QLatin1String("NeueRelation")) {
