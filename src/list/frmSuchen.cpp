@@ -4,6 +4,7 @@
 #include "ListLogic.h"
 #include "Liste.h"
 #include "platform/ActivationService.h"
+#include "platform/DialogFrame.h"
 #include "platform/Host.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/TitleWidth.h"
@@ -25,10 +26,9 @@ namespace {
 constexpr int kTwips = 15; // per pixel
 }
 
-frmSuchen::frmSuchen() : QDialog(nullptr, Qt::Tool) {
+frmSuchen::frmSuchen() : QDialog(nullptr, DialogFrame::closeOnly(Qt::Tool)) {
     setObjectName(QStringLiteral("frmSuchen"));
     setWindowTitle(QStringLiteral("Ausdruck suchen"));
-    resize(3375 / kTwips, 1485 / kTwips);
 
     Option1 = new QRadioButton(QStringLiteral("Lang1"), this);
     Option1->setObjectName(QStringLiteral("Option1"));
@@ -58,6 +58,8 @@ frmSuchen::frmSuchen() : QDialog(nullptr, Qt::Tool) {
     lay->addWidget(Option2);
     lay->addWidget(txtAusdruck);
     lay->addLayout(bottom);
+    // A small dialog of a fixed size, at least as large as its controls need.
+    setFixedSize(QSize(3375 / kTwips, 1485 / kTwips).expandedTo(minimumSizeHint()));
 
     connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(true); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(false); });
@@ -114,7 +116,7 @@ void frmSuchen::SetUserInterfaceProperties() {
         Command1->setText(tr("Close"));
     }
     // A narrow tool window would show its caption cut.
-    resize(std::max(width(), widthForTitle(windowTitle(), font())), height());
+    setFixedWidth(std::max(width(), widthForTitle(windowTitle(), font())));
 }
 
 void frmSuchen::Form_Activate() {
