@@ -2,6 +2,7 @@
 
 #include "DialogKeys.h"
 #include "Liste.h"
+#include "platform/DialogFrame.h"
 #include "platform/Host.h"
 #include "platform/grid/FlexGrid.h"
 #include "selection/LstFkt.h"
@@ -104,9 +105,8 @@ bool removeAll(QListWidget* list, const QString& text) {
 
 } // namespace
 
-AddListBox::AddListBox(QWidget* parent) : QDialog(parent) {
+AddListBox::AddListBox(QWidget* parent) : QDialog(parent, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("AddListBox"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(QStringLiteral("Bereiche verwalten"));
     Help::installHelpKey(this, Help::TopicCellEditing);
 

@@ -2,6 +2,7 @@
 
 #include "DialogKeys.h"
 #include "platform/ActivationService.h"
+#include "platform/DialogFrame.h"
 #include "platform/Host.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Expression.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int kTwips = 15; // per pixel
 } // namespace
 
-AusdruckForm::AusdruckForm() : QDialog(nullptr, Qt::Tool), PartBoxes(this) {
+AusdruckForm::AusdruckForm() : QDialog(nullptr, DialogFrame::closeOnly(Qt::Tool)), PartBoxes(this) {
     setObjectName(QStringLiteral("AusdruckForm"));
     setWindowTitle(QStringLiteral("Vokabel eingeben"));
 

@@ -4,6 +4,7 @@
 #include "ListLogic.h"
 #include "Liste.h"
 #include "platform/ActivationService.h"
+#include "platform/DialogFrame.h"
 #include "platform/Host.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/TitleWidth.h"
@@ -25,10 +26,9 @@ namespace {
 constexpr int kTwips = 15; // per pixel
 }
 
-frmSuchen::frmSuchen() : QDialog(nullptr, Qt::Tool) {
+frmSuchen::frmSuchen() : QDialog(nullptr, DialogFrame::closeOnly(Qt::Tool)) {
     setObjectName(QStringLiteral("frmSuchen"));
     setWindowTitle(QStringLiteral("Ausdruck suchen"));
-    resize(3375 / kTwips, 1485 / kTwips);
 
     Option1 = new QRadioButton(QStringLiteral("Lang1"), this);
     Option1->setObjectName(QStringLiteral("Option1"));
@@ -58,6 +58,8 @@ frmSuchen::frmSuchen() : QDialog(nullptr, Qt::Tool) {
     lay->addWidget(Option2);
     lay->addWidget(txtAusdruck);
     lay->addLayout(bottom);
+    // A small dialog of a fixed size, at least as large as its controls need.
+    setFixedSize(QSize(3375 / kTwips, 1485 / kTwips).expandedTo(minimumSizeHint()));
 
     connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(true); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(false); });
@@ -92,11 +94,12 @@ void frmSuchen::Laden() {
     SetUserInterfaceProperties();
     if (mode == QLatin1String("Liste")) {
         Liste* l = Forms::liste();
-        // The right edges meet; the bottom edge meets the bottom of the list's Apply button.
-        const QRect lg = l->geometry();
-        const int applyBottom = l->Command2->mapTo(l, QPoint(0, 0)).y() + l->Command2->height();
-        ScreenPlacement::moveOnScreen(this,
-                                      QPoint(lg.x() + lg.width() - width(), lg.y() + applyBottom - height()));
+        // The right edges of the two frames meet; the bottom edge of this window's frame meets the
+        // bottom of the list's Apply button.
+        const QSize outer = ScreenPlacement::framedSize(this);
+        const int right = l->frameGeometry().x() + l->frameGeometry().width();
+        const int applyBottom = l->Command2->mapToGlobal(QPoint(0, l->Command2->height())).y();
+        ScreenPlacement::moveOnScreen(this, QPoint(right - outer.width(), applyBottom - outer.height()));
         l->MSFlexGrid1->setCol(Option1->isChecked() ? l->txtSpanisch : l->txtDeutsch);
         l->SortByAll();
     } else if (mode == QLatin1String("NeueRelation")) {
@@ -113,7 +116,7 @@ void frmSuchen::SetUserInterfaceProperties() {
         Command1->setText(tr("Close"));
     }
     // A narrow tool window would show its caption cut.
-    resize(std::max(width(), widthForTitle(windowTitle(), font())), height());
+    setFixedWidth(std::max(width(), widthForTitle(windowTitle(), font())));
 }
 
 void frmSuchen::Form_Activate() {

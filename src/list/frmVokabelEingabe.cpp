@@ -5,6 +5,7 @@
 #include "ListColumns.h"
 #include "Liste.h"
 #include "platform/ActivationService.h"
+#include "platform/DialogFrame.h"
 #include "platform/Host.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/grid/FlexGrid.h"
@@ -28,7 +29,8 @@ constexpr int kTwips = 15; // per pixel
 } // namespace
 
 frmVokabelEingabe::frmVokabelEingabe()
-    : QDialog(Forms::loaded<Liste>(), Qt::Tool), PartBoxes(this), m_synonyme(Forms::form1()->clsdb) {
+    : QDialog(Forms::loaded<Liste>(), DialogFrame::closeOnly(Qt::Tool)), PartBoxes(this),
+      m_synonyme(Forms::form1()->clsdb) {
     setObjectName(QStringLiteral("frmVokabelEingabe"));
     setWindowTitle(QStringLiteral("Vokabel eingeben"));
 

@@ -1,5 +1,6 @@
 #include "Host.h"
 
+#include "DialogFrame.h"
 #include "MessageBoxPlacement.h"
 #include "MessageBoxStyle.h"
 #include "ScreenPlacement.h"
@@ -70,7 +71,10 @@ protected:
 // never over a window moved away (QDialog would centre it over its parent).
 class PlacedMessageBox final : public QMessageBox {
 public:
-    PlacedMessageBox(QWidget* parent, const QRect& workArea) : QMessageBox(parent), m_area(workArea) {}
+    PlacedMessageBox(QWidget* parent, const QRect& workArea) : QMessageBox(parent), m_area(workArea) {
+        // QMessageBox fixes its own size; its title bar offers to close it only.
+        setWindowFlags(DialogFrame::closeOnly());
+    }
 
     // Keeps the box at least as wide as its title needs (QMessageBox fits itself to its text and
     // buttons only; a short message would cut its title).

@@ -26,21 +26,28 @@ QMargins ownFrame(const QWidget* w) {
 }
 
 // w's frame, or before the window system framed w the frame of another shown top-level window of
-// ours, whose title bar and borders look the same.
+// ours, whose title bar and borders look the same. A maximised or full-screen window stands in
+// only when there is no other: window managers take its borders away.
 QMargins frameOf(const QWidget* w) {
     const QMargins own = ownFrame(w);
     if (!own.isNull() || (w->windowFlags() & Qt::FramelessWindowHint))
         return own;
+    QMargins filling;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other == w || !other->isVisible())
             continue;
         // Its bottom edge may carry a resize handle that another window has not: taken as thin as
         // its sides.
         const QMargins m = ownFrame(other);
-        if (!m.isNull())
-            return {m.left(), m.top(), m.right(), m.right()};
+        if (m.isNull())
+            continue;
+        const QMargins frame(m.left(), m.top(), m.right(), m.right());
+        if (!(other->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return frame;
+        if (filling.isNull())
+            filling = frame;
     }
-    return own;
+    return filling.isNull() ? own : filling;
 }
 
 } // namespace

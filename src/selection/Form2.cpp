@@ -31,8 +31,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -54,6 +56,21 @@ QLineEdit* makeEdit(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     return e;
+}
+
+// A field as wide as `digits` digits and the cursor need inside its frame, as QLineEdit sizes itself.
+int widthForDigits(const QLineEdit* e, int digits) {
+    const QFontMetrics fm = e->fontMetrics();
+    const QMargins tm = e->textMargins();
+    constexpr int sideMargin = 2; // QLineEdit's own margin left and right of the text
+    const QSize text(fm.horizontalAdvance(QString(digits, u'0')) + fm.horizontalAdvance(u'0') / 2 +
+                         2 * sideMargin + tm.left() + tm.right(),
+                     fm.height());
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+    opt.state |= QStyle::State_Sunken;
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, e).width();
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
@@ -391,9 +408,11 @@ void Form2::buildMiscPanel() {
                                             txtEingabeBisTag,   txtEingabeBisMonat,   txtEingabeBisJahr,
                                             txtAenderungVonTag, txtAenderungVonMonat, txtAenderungVonJahr,
                                             txtAenderungBisTag, txtAenderungBisMonat, txtAenderungBisJahr};
-    // No length limit: a padded "05" must still take the digit typed next, and what a typed date
-    // may be is decided by the range checks alone.
+    // Day and month take two digits, the year four; each field is as wide as its digits.
     for (size_t i = 0; i < fields.size(); ++i) {
+        const int digits = i % 3 == 2 ? 4 : 2;
+        fields[i]->setMaxLength(digits);
+        fields[i]->setFixedWidth(widthForDigits(fields[i], digits));
         UpDowns[i] = new UpDown(fields[i], fraSample4);
         UpDowns[i]->setObjectName(QStringLiteral("UpDown%1").arg(i + 1));
     }
@@ -429,6 +448,8 @@ void Form2::buildMiscPanel() {
     addEnd(4, 1, 2);
     grid->addWidget(dateLabels[3], 5, 0);
     addEnd(5, 1, 3);
+    // The fields keep their width; the room left over goes after them.
+    grid->setColumnStretch(4, 1);
 
     Frame1 = new QGroupBox(p);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -564,11 +585,29 @@ void Form2::connectCriteria() {
         const int range = d.range;
         const QString mode = QString::fromLatin1(d.mode);
         UpDown* day = d.daySpinner >= 0 ? UpDowns[size_t(d.daySpinner)] : nullptr;
-        connect(field, &QLineEdit::textChanged, this, [this, field, range, mode, day] {
-            // A changed date range calls for a new search, as every other criterion does.
-            Changes = true;
+        const auto check = [this, field, range, mode, day] {
             dateChanged(range == 0 ? EingEinsteller : AendEinsteller, mode, range, day ? field : nullptr,
                         day);
+        };
+        // Emitted just before textChanged, for the user's own edits only.
+        connect(field, &QLineEdit::textEdited, this, [this, field] { m_keyedDate = field; });
+        connect(field, &QLineEdit::textChanged, this, [this, field, check] {
+            // A changed date range calls for a new search, as every other criterion does.
+            Changes = true;
+            const bool keyed = std::exchange(m_keyedDate, nullptr) == field;
+            if (keyed && field->text().size() < field->maxLength()) {
+                m_typedDate = field;
+                m_typedDateCheck = check;
+                return;
+            }
+            // A text set by code or a spinner, or typed in full, is checked at once.
+            if (m_typedDate == field)
+                m_typedDate = nullptr;
+            check();
+        });
+        connect(field, &QLineEdit::editingFinished, this, [this, field] {
+            if (m_typedDate == field)
+                finishTypedDate();
         });
     }
 }
@@ -974,6 +1013,14 @@ std::array<QLineEdit*, 6> Form2::dateFields(int range) const {
             txtAenderungBisTag, txtAenderungBisMonat, txtAenderungBisJahr};
 }
 
+void Form2::finishTypedDate() {
+    if (!m_typedDate)
+        return;
+    m_typedDate = nullptr;
+    const auto check = std::exchange(m_typedDateCheck, {});
+    check();
+}
+
 void Form2::dateChanged(clsDateEinsteller& s, const QString& mode, int range, QLineEdit* month, UpDown* day) {
     if (s.Initialisierung)
         return;
@@ -1044,6 +1091,7 @@ SelectionCriteria Form2::criteria() const {
 }
 
 void Form2::Command4_Click() {
+    finishTypedDate();
     lastSearch = SelectionSearch::run(*m_query, criteria(), this);
     switch (lastSearch.outcome) {
     case SelectionSearch::Outcome::Found:
@@ -1126,6 +1174,7 @@ void Form2::lessonNameChosen() {
 }
 
 void Form2::cmdSpeichern_Click() {
+    finishTypedDate();
     guarded(HandlerMode::Leave, [&] {
         CSelection& s = selection();
         if (!s.readyToStore())

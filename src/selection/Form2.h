@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class CQuery;
@@ -246,12 +247,19 @@ private:
     void scoreTextChanged(QLineEdit* box, QSlider* slider, const QString& mode);
     void dateChanged(clsDateEinsteller& s, const QString& mode, int range, QLineEdit* month, UpDown* day);
     std::array<QLineEdit*, 6> dateFields(int range) const;
+    // Checks the date field the user is still typing in, as leaving it would.
+    void finishTypedDate();
 
     std::unique_ptr<CQuery> m_query;
     std::unique_ptr<CSelection> m_selection;
     bool m_inNameChange = false;
     bool m_shared = false;
     bool m_standardTabs = false; // the four-tab view is in use
+    // A date field is checked when the user has typed all its digits or leaves it, not at every
+    // key: a typed "0" padded at once would push the next digit past the field's length.
+    QLineEdit* m_keyedDate = nullptr;       // the field whose change comes from the user's keys
+    QLineEdit* m_typedDate = nullptr;       // the field whose typed text still waits for its check
+    std::function<void()> m_typedDateCheck; // that field's check
 };
 
 namespace Forms {

@@ -1,6 +1,7 @@
 #include "frmSelectAuswahl.h"
 
 #include "Form2.h"
+#include "platform/DialogFrame.h"
 #include "platform/Host.h"
 #include "shell/Global.h"
 #include "shell/Utilities.h"
@@ -12,7 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-frmSelectAuswahl::frmSelectAuswahl() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+frmSelectAuswahl::frmSelectAuswahl() : QDialog(nullptr, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("frmSelectAuswahl"));
     setWindowTitle(QStringLiteral("Name der Lektion"));
     Label1 = new QLabel(

@@ -3,6 +3,7 @@
 #include "ErrorHandling.h"
 #include "Global.h"
 #include "Help.h"
+#include "platform/DialogFrame.h"
 #include "platform/Host.h"
 
 #include <QCloseEvent>
@@ -62,7 +63,7 @@ const QString kGermanHelp = QStringLiteral(
 
 } // namespace
 
-FontHelp::FontHelp() {
+FontHelp::FontHelp() : QDialog(nullptr, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("FontHelp"));
     setWindowTitle(QStringLiteral("Sonderzeichen"));
     Help::installHelpKey(this, Help::TopicSpecialCharacters);

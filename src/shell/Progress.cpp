@@ -1,10 +1,12 @@
 #include "Progress.h"
 
+#include "platform/DialogFrame.h"
+
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-Progress::Progress() : QWidget(nullptr, Qt::Window) {
+Progress::Progress() : QWidget(nullptr, DialogFrame::closeOnly(Qt::Window)) {
     setObjectName(QStringLiteral("Progress"));
     setWindowTitle(QStringLiteral("Form3")); // each user sets its own caption
     txtStatus = new QLineEdit(this);
@@ -17,7 +19,7 @@ Progress::Progress() : QWidget(nullptr, Qt::Window) {
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(txtStatus);
     lay->addWidget(ProgressBar1);
-    setMinimumWidth(360);
+    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
 }
 
 void Progress::refresh() {

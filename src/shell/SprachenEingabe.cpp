@@ -6,6 +6,7 @@
 #include "Expression.h"
 #include "Global.h"
 #include "Utilities.h"
+#include "platform/DialogFrame.h"
 #include "platform/Host.h"
 
 #include <QCloseEvent>
@@ -21,7 +22,7 @@ namespace {
 constexpr int kMaxLength = 30;
 }
 
-SprachenEingabe::SprachenEingabe() {
+SprachenEingabe::SprachenEingabe() : QDialog(nullptr, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("SprachenEingabe"));
     setWindowTitle(QStringLiteral("Bitte Sprachen eingeben"));
     setModal(true);

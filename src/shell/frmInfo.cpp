@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Forms.h"
 #include "Global.h"
+#include "platform/DialogFrame.h"
 #include "platform/Host.h"
 
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmInfo::frmInfo(QWidget* owner) : QDialog(owner) {
+frmInfo::frmInfo(QWidget* owner) : QDialog(owner, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("frmInfo"));
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));

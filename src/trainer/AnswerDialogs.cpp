@@ -1,5 +1,6 @@
 #include "AnswerDialogs.h"
 
+#include "platform/DialogFrame.h"
 #include "platform/Host.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/grid/FlexGrid.h"
@@ -22,7 +23,7 @@
 
 // ---- Answer window
 
-InputFenster::InputFenster() {
+InputFenster::InputFenster() : QDialog(nullptr, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("InputFenster"));
     setModal(true);
     Label1 = new QLabel(this);
@@ -146,7 +147,7 @@ static void centreQuestion(QDialog* d) {
 
 // ---- Yes/no question
 
-ConfirmDlg::ConfirmDlg() {
+ConfirmDlg::ConfirmDlg() : QDialog(nullptr, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("ConfirmDlg"));
     setModal(true);
     Label1 = new QLabel(this);
@@ -200,7 +201,7 @@ QString ConfirmDlg::ask(QWidget* owner) {
 
 // ---- Error confirmation
 
-ConfirmForm::ConfirmForm() {
+ConfirmForm::ConfirmForm() : QDialog(nullptr, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("ConfirmForm"));
     setModal(true);
     auto label = [this](const char* name) {

@@ -621,7 +621,10 @@ void Trainer::Command6_Click() {
         m_scoresNotSaved = false;
         ScoresNotSaved->hide();
     });
-    step([&] { Seq.begin(Forms::liste()->MSFlexGrid1->Rows()); });
+    step([&] {
+        const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
+        Seq.begin(g.Rows(), listIsEmpty(g));
+    });
     if (OptShuffle)
         step([&] { MischeVokabeln(); });
     step([&] { ProgressBar1->setEnabled(!OptRandom); });

@@ -5,9 +5,10 @@
 TrainingSequence::TrainingSequence(TrainerOptions& options, Random random)
     : m_opt(options), m_random(std::move(random)) {}
 
-void TrainingSequence::begin(int rows) {
+void TrainingSequence::begin(int rows, bool emptied) {
     SequenzAmAnfang = true;
     AnzahlVokabeln = qMax(rows - 1, 0);
+    m_emptied = emptied;
     // Sized to the list at every restart, so that a mark is never written outside it.
     Schleife.resize(AnzahlVokabeln);
     for (int i = 0; i < AnzahlVokabeln; ++i)
@@ -190,8 +191,15 @@ bool TrainingSequence::SetIndexAccordingToSchleife() {
     const int n = AnzahlVokabeln;
     if (n < 1 || Schleife.size() != n)
         return false;
-    if (Position > n)
+    if (Position > n) {
+        // The blank row of an emptied list is asked once, as in every other order; it can never
+        // be learned, and nothing is left to learn.
+        if (m_emptied) {
+            Position = n;
+            return false;
+        }
         loopWrap();
+    }
     if (Position < 1)
         Position = 1;
     if (Schleife[Position - 1] != -1) {

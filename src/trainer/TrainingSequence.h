@@ -44,8 +44,9 @@ public:
     TrainingSequence(TrainerOptions& options, Random random);
 
     // ---- Restart, in the trainer's order: begin, (shuffle), loop, reset.
-    // n := rows - 1; the loop marks are sized to n.
-    void begin(int rows);
+    // n := rows - 1; the loop marks are sized to n. emptied: the list's only row is the hidden
+    // blank row that an emptied list keeps, a position but no entry.
+    void begin(int rows, bool emptied = false);
     // Takes a shuffled order of the rows 1..n (the window draws it with its progress display).
     void setSequenz(QVector<int> rows);
     void initialisiereSchleife();
@@ -95,4 +96,5 @@ private:
     Random m_random;
     QVector<int> m_sequenz; // index 0 is position 1
     bool m_sequenzDrawn = false;
+    bool m_emptied = false; // the one position holds no entry
 };

@@ -4,6 +4,7 @@
 #include "Trainer.h"
 #include "list/Liste.h"
 #include "platform/ActivationService.h"
+#include "platform/DialogFrame.h"
 #include "platform/Host.h"
 #include "platform/ScreenPlacement.h"
 #include "shell/ErrorHandling.h"
@@ -76,7 +77,7 @@ void frmOptions::showFrom(QWidget* opener, int tab, Display display) {
     o->activateWindow();
 }
 
-frmOptions::frmOptions() : QDialog(nullptr) {
+frmOptions::frmOptions() : QDialog(nullptr, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Optionen")); // the same under both interface languages
 

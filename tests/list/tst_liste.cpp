@@ -928,6 +928,26 @@ private slots:
             QCOMPARE(placed.x(), wanted.x()); // still at the cell's left
     }
 
+    // With room enough, the grid search's frame has its right edge on the list's and its bottom
+    // edge on the bottom of the list's Apply button; its frame is counted before it is shown.
+    void gridSearchMeetsTheApplyButton() {
+        ScriptedHost h;
+        Liste* l = openShownList(sortEntries(4));
+        h.workArea = QRect(0, 0, 4000, 4000);
+        const QSize frame = l->frameGeometry().size() - l->size();
+        QVERIFY(!frame.isNull());
+        QRect placed;
+        h.dialogScripts = {[&](QDialog& d) {
+            placed = QRect(d.pos(), d.size() + frame);
+            return int(QDialog::Rejected);
+        }};
+        l->mnSuchen->trigger();
+        LXB_VERIFY_HOST(h);
+        const QPoint applyBottom = l->Command2->mapToGlobal(QPoint(0, l->Command2->height()));
+        QCOMPARE(placed.y() + placed.height(), applyBottom.y());
+        QCOMPARE(placed.x() + placed.width(), l->frameGeometry().x() + l->frameGeometry().width());
+    }
+
     // ---- The grid search
 
     void gridSearch_data() {

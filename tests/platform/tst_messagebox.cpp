@@ -111,7 +111,13 @@ private slots:
         int seenDefault = -1, seenIcon = -1, seenButtons = -1, stillOpenAfterEscape = -1;
         bool marked = false;
         QString seenText, seenTitle;
+        Qt::WindowFlags seenFlags;
+        QSize seenMin, seenMax, seenSize;
         withNextBox([&](QMessageBox* box) {
+            seenFlags = box->windowFlags();
+            seenMin = box->minimumSize();
+            seenMax = box->maximumSize();
+            seenSize = box->size();
             seenDefault = box->standardButton(box->defaultButton());
             seenIcon = box->icon();
             seenButtons = box->buttons().size();
@@ -135,6 +141,11 @@ private slots:
         QCOMPARE(seenDefault, defaultButton);
         QCOMPARE(seenIcon, icon);
         QCOMPARE(seenButtons, buttonCount);
+        // A fixed box with a close button only: no minimise or maximise offered.
+        QVERIFY(seenFlags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(seenFlags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(seenMin, seenSize);
+        QCOMPARE(seenMax, seenSize);
         if (keys.size() > 1)
             QCOMPARE(stillOpenAfterEscape, 1);
         QCOMPARE(got, answer);

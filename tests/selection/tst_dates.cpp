@@ -149,36 +149,56 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // Typing by keys is limited by the checks alone: a padded day or month takes a further digit,
-    // so that deleting the padding zero leaves the two digits typed ("2" "5" reads "025", then
-    // "25"); a year takes a fifth digit. The ends lie in 2001 and 2010, away from the limits.
+    // Typing by keys: a field takes as many digits as it holds (two for day and month, four for
+    // the year), typing over a selection replaces it, and the typed text is checked once all its
+    // digits are there, or when the user leaves the field (Enter) or searches. The ends lie in
+    // 2001 and 2010, away from the limits (12 March 2000 to today).
     void typedByKeys_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("replace"); // type over the whole text, else after it
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("afterTyping");
-        QTest::addColumn<QString>("afterDelete"); // the first character deleted
-        QTest::newRow("from-day") << "VonTag" << true << "25"
-                                  << "025"
-                                  << "25";
+        QTest::addColumn<QString>("then"); // "", "enter" or "search"
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("day over a selection") << "VonTag" << true << "25"
+                                              << ""
+                                              << "25";
+        QTest::newRow("month with its leading zero") << "VonMonat" << true << "03"
+                                                     << ""
+                                                     << "03";
         QTest::newRow("to-month") << "BisMonat" << true << "11"
-                                  << "011"
+                                  << ""
                                   << "11";
-        // "0015" comes before the first year and is raised to it.
-        QTest::newRow("from-year") << "VonJahr" << false << "5"
-                                   << "20015"
-                                   << "2000";
+        QTest::newRow("year over a selection") << "VonJahr" << true << "2005"
+                                               << ""
+                                               << "2005";
+        // Complete, the typed year is pulled into the limits as before.
+        QTest::newRow("year before the first entry") << "VonJahr" << true << "1980"
+                                                     << ""
+                                                     << "2000";
+        QTest::newRow("no fifth digit") << "VonJahr" << false << "5"
+                                        << ""
+                                        << "2001";
+        QTest::newRow("no third digit") << "BisTag" << false << "7"
+                                        << ""
+                                        << "15";
+        QTest::newRow("one digit, left by Enter") << "BisTag" << true << "7"
+                                                  << "enter"
+                                                  << "07";
+        QTest::newRow("one digit, then a search") << "VonTag" << true << "7"
+                                                  << "search"
+                                                  << "07";
     }
     void typedByKeys() {
         QFETCH(QString, field);
         QFETCH(bool, replace);
         QFETCH(QString, keys);
-        QFETCH(QString, afterTyping);
-        QFETCH(QString, afterDelete);
+        QFETCH(QString, then);
+        QFETCH(QString, expected);
         ScriptedHost h;
         Form2* f = open();
         f->txtEingabeVonJahr->setText(QStringLiteral("2001"));
         f->txtEingabeBisJahr->setText(QStringLiteral("2010"));
+        f->txtEingabeBisTag->setText(QStringLiteral("15"));
         auto* edit = f->findChild<QLineEdit*>(QStringLiteral("txtEingabe") + field);
         QVERIFY(edit);
         if (replace)
@@ -186,10 +206,34 @@ private slots:
         else
             edit->end(false);
         QTest::keyClicks(edit, keys);
-        QCOMPARE(edit->text(), afterTyping);
-        QTest::keyClick(edit, Qt::Key_Home);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QCOMPARE(edit->text(), afterDelete);
+        if (then == "enter")
+            QTest::keyClick(edit, Qt::Key_Return);
+        else if (then == "search")
+            f->Command4_Click();
+        QCOMPARE(edit->text(), expected);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Each date field is as long and as wide as its digits: two for day and month, four for the
+    // year, whatever the window's width.
+    void fieldsFitTheirDigits() {
+        ScriptedHost h;
+        Form2* f = open();
+        int seen = 0;
+        for (const char* range : {"Eingabe", "Aenderung"})
+            for (const char* end : {"Von", "Bis"})
+                for (const char* part : {"Tag", "Monat", "Jahr"}) {
+                    const QString name = QStringLiteral("txt%1%2%3").arg(range, end, part);
+                    auto* e = f->findChild<QLineEdit*>(name);
+                    QVERIFY2(e, qPrintable(name));
+                    const int digits = QLatin1String(part) == QLatin1String("Jahr") ? 4 : 2;
+                    QCOMPARE(e->maxLength(), digits);
+                    const int text = e->fontMetrics().horizontalAdvance(QString(digits, u'0'));
+                    QVERIFY2(e->minimumWidth() == e->maximumWidth(), qPrintable(name));
+                    QVERIFY2(e->maximumWidth() > text && e->maximumWidth() < text + 40, qPrintable(name));
+                    ++seen;
+                }
+        QCOMPARE(seen, 12);
         LXB_VERIFY_HOST(h);
     }
 

@@ -24,6 +24,7 @@ struct Runner {
                          }};
     QVector<int> order; // the shuffled order to take at a restart
     int rows = 0;
+    bool emptied = false; // the one row is the hidden blank row of an emptied list
     QList<int> wraps;
 
     Runner() {
@@ -31,7 +32,7 @@ struct Runner {
     }
 
     void restart() {
-        seq.begin(rows);
+        seq.begin(rows, emptied);
         if (opt.shuffle)
             seq.setSequenz(order);
         if (opt.test && opt.schleife)
@@ -97,7 +98,7 @@ class TestSequence : public QObject {
 private slots:
     // What each step and navigation move shows, per order, on a small list.
     void moves_data() {
-        QTest::addColumn<QString>("order"); // seq, shuf, rnd, loop
+        QTest::addColumn<QString>("order"); // seq, shuf, rnd, loop, test; "emptied": an emptied list
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("shown");
@@ -159,6 +160,11 @@ private slots:
         // One left: it is asked again and again.
         QTest::newRow("loop one left") << "loop" << 2 << "SLSSSSSSS"
                                        << "Q1 A1 Q2 A2 Q2 A2 Q2 A2" << 2;
+        // An emptied list's blank row is asked once, as without loop; then the end, with no wrap.
+        QTest::newRow("loop emptied list") << "loop emptied" << 1 << "SSSS"
+                                           << "Q1 A1 E E" << 1;
+        QTest::newRow("test emptied list") << "test emptied" << 1 << "SSSS"
+                                           << "Q1 A1 E E" << 1;
     }
     void moves() {
         QFETCH(QString, order);
@@ -168,15 +174,20 @@ private slots:
         QFETCH(int, position);
         Runner r;
         r.rows = entries + 1;
-        r.opt.sequentiell = order == "seq" || order == "loop";
-        r.opt.shuffle = order == "shuf";
-        r.opt.random = order == "rnd";
-        r.opt.test = r.opt.schleife = order == "loop";
+        const QString kind = order.section(u' ', 0, 0);
+        r.opt.sequentiell = kind == "seq" || kind == "loop" || kind == "test";
+        r.opt.shuffle = kind == "shuf";
+        r.opt.random = kind == "rnd";
+        r.opt.test = kind == "loop" || kind == "test";
+        r.opt.schleife = kind == "loop";
+        r.emptied = order.endsWith(QLatin1String(" emptied"));
         r.order = {3, 1, 2};
         r.draws = {2, 2, 0};
         r.restart();
         QCOMPARE(r.run(script), shown);
         QCOMPARE(r.seq.Position, position);
+        if (r.emptied)
+            QVERIFY(r.wraps.isEmpty()); // the count of entries to learn stays 0
     }
 
     // Loop bookkeeping: the wrap reports the number still to learn and counts the pass anew.

@@ -449,6 +449,48 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // A list emptied row by row under the trainer: its hidden blank row is shown once, counts as
+    // no entry (0 entries, number 0, an empty bar) and the sequence ends, in every mode.
+    void emptiedListEnds_data() {
+        QTest::addColumn<bool>("test");
+        QTest::addColumn<bool>("loop");
+        QTest::newRow("browsing") << false << false;
+        QTest::newRow("test") << true << false;
+        QTest::newRow("test and loop") << true << true;
+    }
+    void emptiedListEnds() {
+        QFETCH(bool, test);
+        QFETCH(bool, loop);
+        ScriptedHost h;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.lxb"));
+        Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"),
+                                {listtest::entry("one", "eins"), listtest::entry("two", "zwei")});
+        Liste* l = listtest::openFilledList(path);
+        QVERIFY(l);
+        Trainer* t = Forms::trainer();
+        if (test)
+            t->Buttons[8]->click();
+        if (loop)
+            t->Buttons[9]->click();
+        QCOMPARE(t->OptSchleife, loop);
+        for (int i = 0; i < 2; ++i) {
+            l->MSFlexGrid1->setRow(1);
+            l->Command4_Click();
+        }
+        QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("0"));
+        h.messageAnswers = {MsgAnswer::Ok, MsgAnswer::Ok};
+        for (int i = 0; i < 4; ++i) {
+            t->Command3->click();
+            QCOMPARE(question(t), QString());
+            QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("0"));
+            QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("0"));
+            QCOMPARE(t->ProgressBar1->value(), 0);
+        }
+        QCOMPARE(h.messageTexts(), (QStringList{"End of sequence.", "End of sequence."}));
+        LXB_VERIFY_HOST(h);
+    }
+
     // Apply gives the list's new row its ID: the trainer goes on with the entry on screen, its
     // score goes to the new record, and in loop mode the entries learned stay learned.
     void applyKeepsTheSequence() {
