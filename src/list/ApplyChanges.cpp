@@ -41,7 +41,9 @@ void notFound(const char* text) {
 
 } // namespace
 
-ApplyChanges::ApplyChanges(CDBHandler& handler, ListRows& r, QDate d) : h(handler), rows(r), today(d) {}
+ApplyChanges::ApplyChanges(CDBHandler& handler, ListRows& r, QDate d)
+    : h(handler), rows(r), todayShown(d.toString(QStringLiteral("dd.MM.yy"))),
+      todayStored(d.toString(QStringLiteral("yyyyMMdd"))) {}
 
 std::function<void(int)>& ApplyChanges::rowWrittenHook() {
     static std::function<void(int)> hook;
@@ -172,7 +174,7 @@ ApplyChanges::Outcome ApplyChanges::run(PendingChanges& pending, int& lfd, int& 
             const qint32 R = pending.Indices[i];
             if (deleted.contains(R))
                 continue;
-            if (!writeRow([&] { UpdateOneRow(R); }))
+            if (!writeRow([&] { UpdateOneRow(R, ChangeTracking::linkKindsToWrite(pending, R)); }))
                 changedPending.append(R);
         }
 
@@ -182,6 +184,11 @@ ApplyChanges::Outcome ApplyChanges::run(PendingChanges& pending, int& lfd, int& 
         command.commit();
         pending.DelIndices = delPending;
         DelLfd = int(delPending.size());
+        QHash<qint32, quint8> kindsPending;
+        for (qint32 R : std::as_const(changedPending))
+            if (auto it = pending.linkKinds.constFind(R); it != pending.linkKinds.constEnd())
+                kindsPending.insert(R, *it);
+        pending.linkKinds = kindsPending;
         pending.Indices = changedPending;
         lfd = int(changedPending.size());
         AddLfd = int(newRows().size());
@@ -206,7 +213,7 @@ qint32 ApplyChanges::DeleteOneRow(qint32 R) {
     return R;
 }
 
-qint32 ApplyChanges::UpdateOneRow(qint32 R) {
+qint32 ApplyChanges::UpdateOneRow(qint32 R, quint8 links) {
     Recordset& rs = vokabular();
     rs.FindFirst(QStringLiteral("ID = ?"), {R});
     if (rs.NoMatch()) {
@@ -219,7 +226,7 @@ qint32 ApplyChanges::UpdateOneRow(qint32 R) {
         return 0;
     }
     rs.Edit();
-    schreibeGridToDB(row);
+    schreibeGridToDB(row, links);
     setzeZeit(QStringLiteral("Aenderungsdatum"), ListCol::Aenderungsdatum, row);
     rs.Update();
     return R;
@@ -247,14 +254,13 @@ qint32 ApplyChanges::AddNewRow(int row) {
 }
 
 void ApplyChanges::setzeZeit(const QString& Field, int col, int row) {
-    setCell(row, col, today.toString(QStringLiteral("dd.MM.yy")));
-    const QString stored = today.toString(QStringLiteral("yyyyMMdd"));
+    setCell(row, col, todayShown);
     setCell(row, Field == QLatin1String("Eingabedatum") ? ListCol::Eingabe_mod : ListCol::Aenderung_mod,
-            stored);
-    vokabular().setField(Field, stored);
+            todayStored);
+    vokabular().setField(Field, todayStored);
 }
 
-void ApplyChanges::schreibeGridToDB(int row) {
+void ApplyChanges::schreibeGridToDB(int row, quint8 links) {
     Recordset& rs = vokabular();
     const std::pair<const QString*, int> parts[] = {
         {&h.lang1_prefix, ListCol::Spanisch_Prefix}, {&h.lang1_main, ListCol::Spanisch_Main},
@@ -271,17 +277,23 @@ void ApplyChanges::schreibeGridToDB(int row) {
     for (const auto& [field, col] : texts)
         rs.setField(QString::fromLatin1(field), valueOf(rows.cell(row, col)));
     struct Links {
+        quint8 kind;
         int col;
-        Recordset& texts;
-        Recordset& links;
+        const std::unique_ptr<Recordset>& texts;
+        const std::unique_ptr<Recordset>& links;
     };
-    const Links multi[] = {
-        {ListCol::GrammatikalischeAttribute, CDBHandler::need(h.rsGrammatikalischeAttribute),
-         CDBHandler::need(h.rsGrammatikalischeAttribute_Zwischen)},
-        {ListCol::FunktionaleAttribute, CDBHandler::need(h.rsFunktionaleAttribute),
-         CDBHandler::need(h.rsFunktionaleAttribute_Zwischen)},
-        {ListCol::Bereich, CDBHandler::need(h.rsBereiche), CDBHandler::need(h.rsBereiche_Zwischen)}};
-    for (const Links& l : multi)
-        if (!h.SchreibeArrayToDB(valueOf(rows.cell(row, l.col)), l.texts, l.links, rs))
+    const Links multi[] = {{GrammatikalischeLinks, ListCol::GrammatikalischeAttribute,
+                            h.rsGrammatikalischeAttribute, h.rsGrammatikalischeAttribute_Zwischen},
+                           {FunktionaleLinks, ListCol::FunktionaleAttribute, h.rsFunktionaleAttribute,
+                            h.rsFunktionaleAttribute_Zwischen},
+                           {BereichLinks, ListCol::Bereich, h.rsBereiche, h.rsBereiche_Zwischen}};
+    for (const Links& l : multi) {
+        if (!(links & l.kind))
+            continue;
+        // No savepoint of its own: the row's savepoint takes the links back with the row when this
+        // or anything after it fails.
+        if (!h.SchreibeArrayToDB(valueOf(rows.cell(row, l.col)), CDBHandler::need(l.texts),
+                                 CDBHandler::need(l.links), rs, CDBHandler::LinkWrite::InCallersSavepoint))
             throw LxbError(kSilentError, DbErrors::LetzterFehler()); // reported by the helper
+    }
 }
