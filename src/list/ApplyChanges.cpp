@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 int FlexGridRows::rowCount() const {
     return g.Rows();
@@ -22,6 +24,10 @@ int FlexGridRows::rowCount() const {
 
 QString FlexGridRows::cell(int row, int col) const {
     return g.TextMatrix(row, col);
+}
+
+QStringView FlexGridRows::cellView(int row, int col) const {
+    return g.cellView(row, col);
 }
 
 void FlexGridRows::setCell(int row, int col, const QString& text) {
@@ -33,6 +39,25 @@ namespace {
 // A cell holding the placeholder of an empty value stores "".
 QString valueOf(const QString& cell) {
     return cell == KeinEintrag ? QString(QLatin1String("")) : cell;
+}
+
+// The entry ID of which the cell is exactly the decimal text (a "-" the only sign, no leading
+// zero, no blank). Parsed by hand: the list's every row is read.
+std::optional<qint32> exactId(QStringView cell) {
+    const bool negative = cell.startsWith(u'-');
+    const QStringView digits = cell.mid(negative ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > 10 || (digits[0] == u'0' && (negative || digits.size() > 1)))
+        return std::nullopt;
+    qint64 v = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    v = negative ? -v : v;
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(v);
 }
 
 void notFound(const char* text) {
@@ -74,7 +99,7 @@ void ApplyChanges::undoCells(int from) {
 QVector<int> ApplyChanges::newRows() const {
     QVector<int> out;
     for (int r = rows.rowCount() - 1; r >= 1; --r)
-        if (rows.cell(r, ListCol::ID) == ChangeTracking::NewRowId)
+        if (rows.cellView(r, ListCol::ID) == ChangeTracking::NewRowId)
             out.append(r);
     return out;
 }
@@ -86,11 +111,8 @@ int ApplyChanges::rowOfId(qint32 id) {
         m_rowOfId.reserve(rows.rowCount());
         for (int r = rows.rowCount() - 1; r >= 1; --r) {
             // Only a cell that is exactly the number's decimal text names the entry.
-            const QString cell = rows.cell(r, ListCol::ID);
-            bool ok = false;
-            const qint32 v = cell.toInt(&ok);
-            if (ok && cell == QString::number(v))
-                m_rowOfId.insert(v, r); // the topmost row wins
+            if (const std::optional<qint32> id = exactId(rows.cellView(r, ListCol::ID)))
+                m_rowOfId.insert(*id, r); // the topmost row wins
         }
         m_rowMapBuilt = true;
     }

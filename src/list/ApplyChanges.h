@@ -21,6 +21,8 @@ public:
     virtual ~ListRows() = default;
     virtual int rowCount() const = 0;
     virtual QString cell(int row, int col) const = 0;
+    // The same text without a copy, for walks over every row; valid until the row changes.
+    virtual QStringView cellView(int row, int col) const = 0;
     virtual void setCell(int row, int col, const QString& text) = 0;
 };
 
@@ -30,6 +32,7 @@ public:
     explicit FlexGridRows(FlexGrid& grid) : g(grid) {}
     int rowCount() const override;
     QString cell(int row, int col) const override;
+    QStringView cellView(int row, int col) const override;
     void setCell(int row, int col, const QString& text) override;
 
 private:

@@ -711,6 +711,34 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
+    // Apply writes a changed entry from the row whose ID cell is exactly the entry's number; a cell
+    // that only reads as that number names no row.
+    void rowOfAChangedEntry_data() {
+        QTest::addColumn<QString>("cell"); // %1: the entry ID
+        QTest::addColumn<bool>("found");
+        QTest::newRow("the number") << "%1" << true;
+        QTest::newRow("leading zero") << "0%1" << false;
+        QTest::newRow("plus sign") << "+%1" << false;
+        QTest::newRow("blank after") << "%1 " << false;
+        QTest::newRow("another number") << "%1%1" << false;
+    }
+    void rowOfAChangedEntry() {
+        QFETCH(QString, cell);
+        QFETCH(bool, found);
+        ScriptedHost h;
+        Liste* l = openList({dated("a", "A"), dated("b", "B")});
+        QVERIFY(l);
+        edit(l, 2, ListCol::Beispielsatz, "phrase");
+        l->MSFlexGrid1->setTextMatrix(2, ListCol::ID, cell.arg(ids[1]));
+        if (!found)
+            h.messageAnswers = {MsgAnswer::Ok};
+        l->Command2_Click();
+        QCOMPARE(field(db(), "Beispielsatz", ids[1]) == QLatin1String("phrase"), found);
+        QCOMPARE(h.messageTexts(), found ? QStringList{} : QStringList{"Row not found in the list!"});
+        QCOMPARE(l->lfd, 0);
+        LXB_VERIFY_HOST(h);
+    }
+
     // The row-to-entry lookup reads the ID cell as a number and looks it up by ID.
     void rowToEntry_data() {
         QTest::addColumn<QString>("cell");
