@@ -71,7 +71,9 @@ BenchOperation applyOperation(BenchContext& ctx) {
             grid.setTextMatrix(r, ListCol::Beispielsatz, QStringLiteral("bench ") + id);
             grid.setTextMatrix(r, ListCol::Bereich,
                                grid.TextMatrix(r, ListCol::Bereich) + QStringLiteral(" bench area;"));
-            ChangeTracking::append(s->pending.Indices, s->lfd, id.toInt());
+            // Recorded as the list's cell editors record their edits.
+            ChangeTracking::recordChange(s->pending, s->lfd, id.toInt(), ListCol::Beispielsatz);
+            ChangeTracking::recordChange(s->pending, s->lfd, id.toInt(), ListCol::Bereich);
         }
     };
     op.run = [s] {

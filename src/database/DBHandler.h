@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class Database;
 class Recordset;
@@ -69,12 +71,22 @@ public:
 
     // --- entry maintenance ---
 
+    // How SchreibeArrayToDB keeps a failure from leaving half of an entry's links.
+    enum class LinkWrite {
+        // In a savepoint of its own: on failure the entry keeps the links it had.
+        OwnSavepoint,
+        // For a caller that writes the entry in a savepoint of its own and rolls it back when this
+        // fails (Apply's rows, new entries): the links are half written until then. Each nested
+        // savepoint makes the engine copy the pages it changes once more.
+        InCallersSavepoint
+    };
+
     // Replaces the links of the entry on which rsVok stands (its field 0 is the entry ID, also
     // during AddNew) by the items of the multi-value text str ("a;b;"): each item is found in the
-    // text table, without regard to case and literally, or added to it. On failure the entry keeps
-    // the links it had, the error is reported and the result is false.
+    // text table, without regard to case and literally, or added to it. On failure the error is
+    // reported and the result is false (see LinkWrite for the links).
     bool SchreibeArrayToDB(const QString& str, Recordset& rsTabelle, Recordset& rsTabelle_Zwischen,
-                           Recordset& rsVok);
+                           Recordset& rsVok, LinkWrite mode = LinkWrite::OwnSavepoint);
     // Removes every link row of the entry on which rsVok stands. Errors pass to the caller.
     bool EntferneAllArraysForCurrent(Recordset& rsTabelle_Zwischen, Recordset& rsVok);
     // Links one item (finds or adds its text row). Errors pass to the caller.
@@ -127,6 +139,15 @@ private:
     // a command's transaction: that one is thrown on, for the command to end with one message.
     void reportFailure(const LxbError& e);
     qint64 lookupText(Recordset& rsTabelle, const QString& att);
+    // The parts of SchreibeArrayToDB, for the entry entryId (read from the recordset once: after
+    // each write it would read its whole row again).
+    // Removes all link rows of the entry.
+    void removeLinks(Recordset& rsTabelle_Zwischen, const QVariant& entryId);
+    // Makes the entry's link rows link the text keys in this order.
+    void replaceLinks(Recordset& rsTabelle_Zwischen, const QVariant& entryId, const QVector<qint64>& keys);
+    // The key of the text of one item, found without regard to case or added.
+    qint64 textKey(const QString& att, Recordset& rsTabelle);
+    void insertLink(Recordset& rsTabelle_Zwischen, const QVariant& entryId, qint64 key);
     void setPartFieldNames(const QString& prefix1, const QString& prefix2);
     // The SQL text of one kind of statement on one table, built once: Apply runs the same few
     // statements for every row, and quoting the names each time costs more than the writes.
@@ -135,5 +156,7 @@ private:
     bool m_lookupActive = false;
     // Per text table: folded text -> smallest key with that text.
     QHash<QString, QHash<QString, qint64>> m_textKeys;
-    QHash<QString, QString> m_sql;
+    // The database's rollback count when m_textKeys was last known to hold.
+    quint64 m_textKeysRollbacks = 0;
+    QHash<std::pair<const char*, QString>, QString> m_sql;
 };

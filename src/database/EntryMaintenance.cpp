@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace {
 
@@ -98,16 +99,28 @@ void CDBHandler::reportFailure(const LxbError& e) {
 // --- area and attribute links ---
 
 bool CDBHandler::SchreibeArrayToDB(const QString& str, Recordset& rsTabelle, Recordset& rsTabelle_Zwischen,
-                                   Recordset& rsVok) {
+                                   Recordset& rsVok, LinkWrite mode) {
     try {
-        // All items or none: a refused item leaves the entry with the links it had.
-        const std::optional<LxbError> failed = db().tryRow([&] {
-            EntferneAllArraysForCurrent(rsTabelle_Zwischen, rsVok);
+        const auto write = [&] {
+            const QVariant entryId = entryIdOf(rsVok);
+            QVector<qint64> keys;
             for (const QString& item : ArrayListe::items(str))
-                SchreibeArrayItemToDB(item, rsTabelle, rsTabelle_Zwischen, rsVok);
-        });
+                keys << textKey(item, rsTabelle);
+            replaceLinks(rsTabelle_Zwischen, entryId, keys);
+        };
+        std::optional<LxbError> failed;
+        if (mode == LinkWrite::OwnSavepoint) {
+            // All items or none: a refused item leaves the entry with the links it had.
+            failed = db().tryRow(write);
+        } else {
+            try {
+                write();
+            } catch (const LxbError& e) {
+                failed = e;
+            }
+        }
         if (failed) {
-            m_textKeys.clear(); // texts added in the rolled-back savepoint are gone again
+            m_textKeys.clear(); // texts added here are rolled back, by this savepoint or the caller's
             throw *failed;
         }
         return true;
@@ -119,20 +132,30 @@ bool CDBHandler::SchreibeArrayToDB(const QString& str, Recordset& rsTabelle, Rec
 
 const QString& CDBHandler::sqlFor(const char* kind, const QString& table,
                                   const std::function<QString()>& build) {
-    const QString key = QLatin1String(kind) + QLatin1Char('\x1f') + table;
-    auto it = m_sql.find(key);
+    // Looked up without building a key text: the kinds are literals of this file.
+    auto it = m_sql.find({kind, table});
     if (it == m_sql.end())
-        it = m_sql.insert(key, build());
+        it = m_sql.insert({kind, table}, build());
     return *it;
 }
 
 bool CDBHandler::EntferneAllArraysForCurrent(Recordset& rsTabelle_Zwischen, Recordset& rsVok) {
-    const QString table = tableOf(rsTabelle_Zwischen);
-    deleteWhere(
-        db(), table,
-        sqlFor("unlink", table, [&] { return q(rsTabelle_Zwischen.fieldName(0)) + QStringLiteral(" = ?"); }),
-        {entryIdOf(rsVok)});
+    removeLinks(rsTabelle_Zwischen, entryIdOf(rsVok));
     return true;
+}
+
+void CDBHandler::removeLinks(Recordset& rsTabelle_Zwischen, const QVariant& entryId) {
+    const QString table = tableOf(rsTabelle_Zwischen);
+    Database& d = db();
+    const auto key = [&] { return q(rsTabelle_Zwischen.fieldName(0)); };
+    if (d.isReadOnly()) {
+        // Succeeds when there is nothing to delete.
+        deleteWhere(d, table, key() + QStringLiteral(" = ?"), {entryId});
+        return;
+    }
+    d.exec(sqlFor("unlink", table,
+                  [&] { return QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(table), key()); }),
+           {entryId});
 }
 
 qint64 CDBHandler::lookupText(Recordset& rsTabelle, const QString& att) {
@@ -145,6 +168,14 @@ qint64 CDBHandler::lookupText(Recordset& rsTabelle, const QString& att) {
                             .arg(q(key), q(table), q(text), QLatin1String(kNoCaseCollation)),
                         {att});
         return k.isNull() ? -1 : k.toLongLong();
+    }
+    // A rollback takes the texts added since with it and frees their keys for the next texts
+    // added: the map is read afresh after one. (Texts are deleted only by BereinigeDB, which starts
+    // the map afresh too.)
+    const quint64 rollbacks = db().rollbackCount();
+    if (rollbacks != m_textKeysRollbacks) {
+        m_textKeys.clear();
+        m_textKeysRollbacks = rollbacks;
     }
     auto it = m_textKeys.find(table);
     if (it == m_textKeys.end()) {
@@ -159,33 +190,50 @@ qint64 CDBHandler::lookupText(Recordset& rsTabelle, const QString& att) {
                         });
         it = m_textKeys.insert(table, keys);
     }
-    const QString folded = jetFold(att);
-    const qint64 k = it->value(folded, -1);
-    // A key from the map must still hold this text: a rolled-back text frees its key, and the
-    // next text added may get the same one.
-    if (k >= 0 && !db().scalar(sqlFor("holds", table,
-                                      [&] {
-                                          return QStringLiteral(
-                                                     "SELECT EXISTS(SELECT 1 FROM %1 WHERE %2 = ? AND %3 = ? "
-                                                     "COLLATE %4)")
-                                              .arg(q(table), q(key), q(text),
-                                                   QLatin1String(kNoCaseCollation));
-                                      }),
-                               {k, att})
-                       .toBool()) {
-        it->remove(folded);
-        m_lookupActive = false;
-        const qint64 fresh = lookupText(rsTabelle, att);
-        m_lookupActive = true;
-        if (fresh >= 0)
-            it->insert(folded, fresh);
-        return fresh;
-    }
-    return k;
+    return it->value(jetFold(att), -1);
 }
 
 void CDBHandler::SchreibeArrayItemToDB(const QString& att, Recordset& rsTabelle,
                                        Recordset& rsTabelle_Zwischen, Recordset& rsVok) {
+    const QVariant entryId = entryIdOf(rsVok);
+    insertLink(rsTabelle_Zwischen, entryId, textKey(att, rsTabelle));
+}
+
+void CDBHandler::replaceLinks(Recordset& rsTabelle_Zwischen, const QVariant& entryId,
+                              const QVector<qint64>& keys) {
+    Database& d = db();
+    const QString table = tableOf(rsTabelle_Zwischen);
+    // The entry's link rows in their order: those that already link the first keys stay, since
+    // writing them again would give the same links. An item appended to a cell costs one new row
+    // instead of all of them.
+    qsizetype kept = 0;
+    std::optional<qint64> firstGone; // the rowid from which the entry's rows are replaced
+    d.forEachRow(sqlFor("links", table,
+                        [&] {
+                            return QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? ORDER BY rowid")
+                                .arg(q(rsTabelle_Zwischen.fieldName(1)), q(table),
+                                     q(rsTabelle_Zwischen.fieldName(0)));
+                        }),
+                 {entryId}, [&](const Database::Row& row) {
+                     if (kept < keys.size() && !row.isNull(1) && row.integer(1) == keys[kept]) {
+                         ++kept;
+                         return true;
+                     }
+                     firstGone = row.integer(0);
+                     return false;
+                 });
+    if (firstGone)
+        d.exec(sqlFor("unlink from", table,
+                      [&] {
+                          return QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND rowid >= ?")
+                              .arg(q(table), q(rsTabelle_Zwischen.fieldName(0)));
+                      }),
+               {entryId, *firstGone});
+    for (qsizetype i = kept; i < keys.size(); ++i)
+        insertLink(rsTabelle_Zwischen, entryId, keys[i]);
+}
+
+qint64 CDBHandler::textKey(const QString& att, Recordset& rsTabelle) {
     Database& d = db();
     qint64 key = lookupText(rsTabelle, att);
     if (key < 0) {
@@ -199,14 +247,18 @@ void CDBHandler::SchreibeArrayItemToDB(const QString& att, Recordset& rsTabelle,
         if (auto it = m_textKeys.find(rsTabelle.tableName()); m_lookupActive && it != m_textKeys.end())
             it->insert(jetFold(att), key);
     }
+    return key;
+}
+
+void CDBHandler::insertLink(Recordset& rsTabelle_Zwischen, const QVariant& entryId, qint64 key) {
     const QString links = tableOf(rsTabelle_Zwischen);
-    d.exec(sqlFor("link", links,
-                  [&] {
-                      return QStringLiteral("INSERT INTO %1(%2, %3) VALUES(?, ?)")
-                          .arg(q(links), q(rsTabelle_Zwischen.fieldName(0)),
-                               q(rsTabelle_Zwischen.fieldName(1)));
-                  }),
-           {entryIdOf(rsVok), key});
+    db().exec(sqlFor("link", links,
+                     [&] {
+                         return QStringLiteral("INSERT INTO %1(%2, %3) VALUES(?, ?)")
+                             .arg(q(links), q(rsTabelle_Zwischen.fieldName(0)),
+                                  q(rsTabelle_Zwischen.fieldName(1)));
+                     }),
+              {entryId, key});
 }
 
 CDBHandler::ArrayLookupScope::ArrayLookupScope(CDBHandler& handler)

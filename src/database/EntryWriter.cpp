@@ -38,12 +38,14 @@ qint64 addEntry(CDBHandler& h, const EntryValues& v) {
     rs.setField(QStringLiteral("Score"), v.score);
     rs.setField(QStringLiteral("Zusatzinfo"), v.zusatzinfo);
     rs.setField(QStringLiteral("Wortart"), v.wortart);
+    // The caller rolls a failed entry back (see above): the links need no savepoint of their own.
+    constexpr auto inCallers = CDBHandler::LinkWrite::InCallersSavepoint;
     passOn(h.SchreibeArrayToDB(v.grammatikalischeAttribute, CDBHandler::need(h.rsGrammatikalischeAttribute),
-                               CDBHandler::need(h.rsGrammatikalischeAttribute_Zwischen), rs));
+                               CDBHandler::need(h.rsGrammatikalischeAttribute_Zwischen), rs, inCallers));
     passOn(h.SchreibeArrayToDB(v.funktionaleAttribute, CDBHandler::need(h.rsFunktionaleAttribute),
-                               CDBHandler::need(h.rsFunktionaleAttribute_Zwischen), rs));
+                               CDBHandler::need(h.rsFunktionaleAttribute_Zwischen), rs, inCallers));
     passOn(h.SchreibeArrayToDB(v.bereiche, CDBHandler::need(h.rsBereiche),
-                               CDBHandler::need(h.rsBereiche_Zwischen), rs));
+                               CDBHandler::need(h.rsBereiche_Zwischen), rs, inCallers));
     rs.Update();
     return id;
 }

@@ -374,7 +374,7 @@ void AddListBox::OK_Click() {
     guarded(HandlerMode::Continue, [&] {
         if (resultText == extract(g.Text()))
             return;
-        l->ZeileGeaendert(g.Row());
+        l->ZeileGeaendert(g.Row(), g.Col());
         // Only the current cell: a range still selected in the grid gets the text through
         // DoSelectedRows, which asks first and records each row it changes.
         g.setTextMatrix(g.Row(), g.Col(), resultText);
@@ -404,7 +404,7 @@ void AddListBox::DoSelectedRows() {
         g.setRow(r);
         if (resultText == extract(g.TextMatrix(r, col)))
             continue;
-        l->ZeileGeaendert(r);
+        l->ZeileGeaendert(r, col);
         g.setTextMatrix(r, col, resultText);
     }
     if (savedRow < g.Rows())

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 int FlexGridRows::rowCount() const {
     return g.Rows();
@@ -22,6 +24,10 @@ int FlexGridRows::rowCount() const {
 
 QString FlexGridRows::cell(int row, int col) const {
     return g.TextMatrix(row, col);
+}
+
+QStringView FlexGridRows::cellView(int row, int col) const {
+    return g.cellView(row, col);
 }
 
 void FlexGridRows::setCell(int row, int col, const QString& text) {
@@ -35,13 +41,34 @@ QString valueOf(const QString& cell) {
     return cell == KeinEintrag ? QString(QLatin1String("")) : cell;
 }
 
+// The entry ID of which the cell is exactly the decimal text (a "-" the only sign, no leading
+// zero, no blank). Parsed by hand: the list's every row is read.
+std::optional<qint32> exactId(QStringView cell) {
+    const bool negative = cell.startsWith(u'-');
+    const QStringView digits = cell.mid(negative ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > 10 || (digits[0] == u'0' && (negative || digits.size() > 1)))
+        return std::nullopt;
+    qint64 v = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    v = negative ? -v : v;
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(v);
+}
+
 void notFound(const char* text) {
     ZeigeMeldung(QCoreApplication::translate("Liste", text), MsgStyle::OkOnly | MsgStyle::Exclamation);
 }
 
 } // namespace
 
-ApplyChanges::ApplyChanges(CDBHandler& handler, ListRows& r, QDate d) : h(handler), rows(r), today(d) {}
+ApplyChanges::ApplyChanges(CDBHandler& handler, ListRows& r, QDate d)
+    : h(handler), rows(r), todayShown(d.toString(QStringLiteral("dd.MM.yy"))),
+      todayStored(d.toString(QStringLiteral("yyyyMMdd"))) {}
 
 std::function<void(int)>& ApplyChanges::rowWrittenHook() {
     static std::function<void(int)> hook;
@@ -72,7 +99,7 @@ void ApplyChanges::undoCells(int from) {
 QVector<int> ApplyChanges::newRows() const {
     QVector<int> out;
     for (int r = rows.rowCount() - 1; r >= 1; --r)
-        if (rows.cell(r, ListCol::ID) == ChangeTracking::NewRowId)
+        if (rows.cellView(r, ListCol::ID) == ChangeTracking::NewRowId)
             out.append(r);
     return out;
 }
@@ -84,11 +111,8 @@ int ApplyChanges::rowOfId(qint32 id) {
         m_rowOfId.reserve(rows.rowCount());
         for (int r = rows.rowCount() - 1; r >= 1; --r) {
             // Only a cell that is exactly the number's decimal text names the entry.
-            const QString cell = rows.cell(r, ListCol::ID);
-            bool ok = false;
-            const qint32 v = cell.toInt(&ok);
-            if (ok && cell == QString::number(v))
-                m_rowOfId.insert(v, r); // the topmost row wins
+            if (const std::optional<qint32> id = exactId(rows.cellView(r, ListCol::ID)))
+                m_rowOfId.insert(*id, r); // the topmost row wins
         }
         m_rowMapBuilt = true;
     }
@@ -172,7 +196,7 @@ ApplyChanges::Outcome ApplyChanges::run(PendingChanges& pending, int& lfd, int& 
             const qint32 R = pending.Indices[i];
             if (deleted.contains(R))
                 continue;
-            if (!writeRow([&] { UpdateOneRow(R); }))
+            if (!writeRow([&] { UpdateOneRow(R, ChangeTracking::linkKindsToWrite(pending, R)); }))
                 changedPending.append(R);
         }
 
@@ -182,6 +206,11 @@ ApplyChanges::Outcome ApplyChanges::run(PendingChanges& pending, int& lfd, int& 
         command.commit();
         pending.DelIndices = delPending;
         DelLfd = int(delPending.size());
+        QHash<qint32, quint8> kindsPending;
+        for (qint32 R : std::as_const(changedPending))
+            if (auto it = pending.linkKinds.constFind(R); it != pending.linkKinds.constEnd())
+                kindsPending.insert(R, *it);
+        pending.linkKinds = kindsPending;
         pending.Indices = changedPending;
         lfd = int(changedPending.size());
         AddLfd = int(newRows().size());
@@ -206,7 +235,7 @@ qint32 ApplyChanges::DeleteOneRow(qint32 R) {
     return R;
 }
 
-qint32 ApplyChanges::UpdateOneRow(qint32 R) {
+qint32 ApplyChanges::UpdateOneRow(qint32 R, quint8 links) {
     Recordset& rs = vokabular();
     rs.FindFirst(QStringLiteral("ID = ?"), {R});
     if (rs.NoMatch()) {
@@ -219,7 +248,7 @@ qint32 ApplyChanges::UpdateOneRow(qint32 R) {
         return 0;
     }
     rs.Edit();
-    schreibeGridToDB(row);
+    schreibeGridToDB(row, links);
     setzeZeit(QStringLiteral("Aenderungsdatum"), ListCol::Aenderungsdatum, row);
     rs.Update();
     return R;
@@ -247,14 +276,13 @@ qint32 ApplyChanges::AddNewRow(int row) {
 }
 
 void ApplyChanges::setzeZeit(const QString& Field, int col, int row) {
-    setCell(row, col, today.toString(QStringLiteral("dd.MM.yy")));
-    const QString stored = today.toString(QStringLiteral("yyyyMMdd"));
+    setCell(row, col, todayShown);
     setCell(row, Field == QLatin1String("Eingabedatum") ? ListCol::Eingabe_mod : ListCol::Aenderung_mod,
-            stored);
-    vokabular().setField(Field, stored);
+            todayStored);
+    vokabular().setField(Field, todayStored);
 }
 
-void ApplyChanges::schreibeGridToDB(int row) {
+void ApplyChanges::schreibeGridToDB(int row, quint8 links) {
     Recordset& rs = vokabular();
     const std::pair<const QString*, int> parts[] = {
         {&h.lang1_prefix, ListCol::Spanisch_Prefix}, {&h.lang1_main, ListCol::Spanisch_Main},
@@ -271,17 +299,23 @@ void ApplyChanges::schreibeGridToDB(int row) {
     for (const auto& [field, col] : texts)
         rs.setField(QString::fromLatin1(field), valueOf(rows.cell(row, col)));
     struct Links {
+        quint8 kind;
         int col;
-        Recordset& texts;
-        Recordset& links;
+        const std::unique_ptr<Recordset>& texts;
+        const std::unique_ptr<Recordset>& links;
     };
-    const Links multi[] = {
-        {ListCol::GrammatikalischeAttribute, CDBHandler::need(h.rsGrammatikalischeAttribute),
-         CDBHandler::need(h.rsGrammatikalischeAttribute_Zwischen)},
-        {ListCol::FunktionaleAttribute, CDBHandler::need(h.rsFunktionaleAttribute),
-         CDBHandler::need(h.rsFunktionaleAttribute_Zwischen)},
-        {ListCol::Bereich, CDBHandler::need(h.rsBereiche), CDBHandler::need(h.rsBereiche_Zwischen)}};
-    for (const Links& l : multi)
-        if (!h.SchreibeArrayToDB(valueOf(rows.cell(row, l.col)), l.texts, l.links, rs))
+    const Links multi[] = {{GrammatikalischeLinks, ListCol::GrammatikalischeAttribute,
+                            h.rsGrammatikalischeAttribute, h.rsGrammatikalischeAttribute_Zwischen},
+                           {FunktionaleLinks, ListCol::FunktionaleAttribute, h.rsFunktionaleAttribute,
+                            h.rsFunktionaleAttribute_Zwischen},
+                           {BereichLinks, ListCol::Bereich, h.rsBereiche, h.rsBereiche_Zwischen}};
+    for (const Links& l : multi) {
+        if (!(links & l.kind))
+            continue;
+        // No savepoint of its own: the row's savepoint takes the links back with the row when this
+        // or anything after it fails.
+        if (!h.SchreibeArrayToDB(valueOf(rows.cell(row, l.col)), CDBHandler::need(l.texts),
+                                 CDBHandler::need(l.links), rs, CDBHandler::LinkWrite::InCallersSavepoint))
             throw LxbError(kSilentError, DbErrors::LetzterFehler()); // reported by the helper
+    }
 }

@@ -21,6 +21,8 @@ public:
     virtual ~ListRows() = default;
     virtual int rowCount() const = 0;
     virtual QString cell(int row, int col) const = 0;
+    // The same text without a copy, for walks over every row; valid until the row changes.
+    virtual QStringView cellView(int row, int col) const = 0;
     virtual void setCell(int row, int col, const QString& text) = 0;
 };
 
@@ -30,6 +32,7 @@ public:
     explicit FlexGridRows(FlexGrid& grid) : g(grid) {}
     int rowCount() const override;
     QString cell(int row, int col) const override;
+    QStringView cellView(int row, int col) const override;
     void setCell(int row, int col, const QString& text) override;
 
 private:
@@ -42,9 +45,10 @@ private:
 //
 // The whole command is one transaction and every row has its own savepoint: a row that fails is
 // rolled back whole, reported once and stays pending (its ID stays in the changed or deleted list,
-// a new row keeps its "*"; dates stamped into its cells are put back). A failure of the file itself
-// (read-only, disk full, I/O) rolls the whole command back with one message: everything stays
-// pending and the grid is as before.
+// with the link kinds recorded for it; a new row keeps its "*"; dates stamped into its cells are put
+// back). Of a changed row's links, only the kinds recorded as edited are written; the others stay
+// as they are. A failure of the file itself (read-only, disk full, I/O) rolls the whole command
+// back with one message: everything stays pending and the grid is as before.
 class ApplyChanges {
 public:
     // The handler must have its recordsets open; today stamps the entry and change dates.
@@ -72,9 +76,10 @@ public:
 
     // Deletes entry R after its link and relation rows; R, or 0 when no entry has that ID.
     qint32 DeleteOneRow(qint32 R);
-    // Writes the grid row of entry R into its record with today's change date; R, or 0 when no
-    // record or no grid row carries R (reported; nothing is written).
-    qint32 UpdateOneRow(qint32 R);
+    // Writes the grid row of entry R into its record with today's change date, and its links of the
+    // kinds in links (LinkKind bits); R, or 0 when no record or no grid row carries R (reported;
+    // nothing is written).
+    qint32 UpdateOneRow(qint32 R, quint8 links = AllLinks);
     // Adds every row marked "*", bottom up, each in its own savepoint (a failed one keeps its "*");
     // beforeRow runs before each.
     void AddNewRows(const std::function<void()>& beforeRow = {});
@@ -85,8 +90,9 @@ public:
     // into the field Field ("Eingabedatum" or "Aenderungsdatum") of the record being written.
     void setzeZeit(const QString& Field, int col, int row);
     // Copies grid row `row` into the record of rsVokabular being edited or added, and replaces the
-    // entry's area and attribute links by the items of its multi-value cells.
-    void schreibeGridToDB(int row);
+    // entry's area and attribute links of the kinds in links by the items of their multi-value cells.
+    // The links are written inside the caller's savepoint, which must be rolled back when this throws.
+    void schreibeGridToDB(int row, quint8 links = AllLinks);
 
     // The data rows whose ID cell holds "*", bottom up (the order in which they are added).
     QVector<int> newRows() const;
@@ -107,7 +113,8 @@ private:
 
     CDBHandler& h;
     ListRows& rows;
-    QDate today;
+    // Today as shown ("dd.mm.yy") and as stored ("yyyymmdd"), formatted once for all rows.
+    QString todayShown, todayStored;
     QVector<CellChange> m_cells; // grid cells written during the command, in order
     QHash<qint32, int> m_rowOfId;
     bool m_rowMapBuilt = false;

@@ -1,5 +1,7 @@
 #include "ChangeTracking.h"
 
+#include "ListColumns.h"
+
 #include <algorithm>
 
 namespace ChangeTracking {
@@ -16,6 +18,38 @@ void append(QVector<qint32>& list, int& count, qint32 id) {
     ++count;
     list.resize(count);
     list[count - 1] = id;
+}
+
+quint8 linkKindOf(int col) {
+    switch (col) {
+    case -1:
+        return AllLinks;
+    case ListCol::GrammatikalischeAttribute:
+        return GrammatikalischeLinks;
+    case ListCol::FunktionaleAttribute:
+        return FunktionaleLinks;
+    case ListCol::Bereich:
+        return BereichLinks;
+    default:
+        return 0;
+    }
+}
+
+void recordChange(PendingChanges& pending, int& lfd, qint32 id, int col) {
+    const quint8 kind = linkKindOf(col);
+    if (contains(pending.Indices, lfd, id)) {
+        // An ID without kinds recorded got all of them when it was appended.
+        auto it = pending.linkKinds.find(id);
+        if (it != pending.linkKinds.end())
+            *it |= kind;
+        return;
+    }
+    append(pending.Indices, lfd, id);
+    pending.linkKinds.insert(id, kind);
+}
+
+quint8 linkKindsToWrite(const PendingChanges& pending, qint32 id) {
+    return pending.linkKinds.value(id, AllLinks);
 }
 
 void CheckIndices(QVector<qint32>& Indices, int& lfd, const QVector<qint32>& DelIndices, int DelLfd) {

@@ -1037,20 +1037,22 @@ void Liste::Command4_Click() {
 
 // ---- Change tracking
 
-void Liste::ZeileGeaendert(int Row) {
+void Liste::ZeileGeaendert(int Row, int Col) {
     guarded(HandlerMode::Leave, [&] {
         enableApply();
         const FlexGrid& g = *MSFlexGrid1;
         if (Row >= 1 && Row < g.Rows() && g.TextMatrix(Row, ListCol::ID) == ChangeTracking::NewRowId)
             return; // a new row is stored whole by Apply
         const qint32 id = RowPos_To_RecPos(Row);
-        if (ChangeTracking::contains(m_pending.Indices, lfd, id))
+        if (ChangeTracking::contains(m_pending.Indices, lfd, id)) {
+            ChangeTracking::recordChange(m_pending, lfd, id, Col); // adds the column's link kind
             return;
+        }
         if (id == -1) {
             ZeigeMeldung(tr("Row not found in database!"), MsgStyle::OkOnly | MsgStyle::Exclamation);
             return;
         }
-        ChangeTracking::append(m_pending.Indices, lfd, id);
+        ChangeTracking::recordChange(m_pending, lfd, id, Col);
     });
 }
 
@@ -1088,7 +1090,7 @@ void Liste::AusdruckDialogOK(const QString& txtPrefix, const QString& txtMain, c
                                   extract(txtComment)};
         const QString ausdruck = generiereAusdruck(parts[0], parts[1], parts[2], parts[3]);
         if (g.TextMatrix(r, c) != ausdruck)
-            ZeileGeaendert(r);
+            ZeileGeaendert(r, c);
         g.setTextMatrix(r, c, ausdruck);
         const int first = c == txtSpanisch ? txtSpanisch_Prefix : txtDeutsch_Prefix;
         for (int i = 0; i < 4; ++i)

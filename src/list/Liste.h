@@ -147,9 +147,10 @@ public:
     bool ColIsHidden(int col);
 
     // ---- Pending changes.
-    // Records row Row (a grid row number, not necessarily the current one) as changed. A new row
+    // Records row Row (a grid row number, not necessarily the current one) as changed in column Col
+    // (-1 when the column is not known: Apply then rewrites all of the entry's links). A new row
     // records nothing (Apply stores it whole); a stored row whose entry is not found is reported.
-    void ZeileGeaendert(int Row);
+    void ZeileGeaendert(int Row, int Col = -1);
     // The entry ID of the stored row Row, or -1 when its ID cell names no entry (a cell that is not
     // a number included).
     qint32 RowPos_To_RecPos(int Row);

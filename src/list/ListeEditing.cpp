@@ -422,7 +422,7 @@ void Liste::MSFlexGrid1_GotFocus() {
     if (row != 0) {
         step([&] {
             if (CheckIfEntryChanged())
-                ZeileGeaendert(row);
+                ZeileGeaendert(row, col);
         });
         step([&] {
             if (ListeRowSel != ListeRow) {
@@ -462,6 +462,8 @@ bool Liste::CheckIfEntryChanged() {
 }
 
 void Liste::SetzeSelectedZeilenGeaendert() {
+    // The range was recorded by an earlier key or mouse release, possibly in another column than the
+    // current one: the column is not known, so the rows' links are all rewritten.
     if (ListeRowSel < ListeRow) {
         for (int r = ListeRowSel; r < ListeRow; ++r)
             ZeileGeaendert(r);
@@ -548,7 +550,7 @@ void Liste::writeEditedCells(const QString& text, bool recordCurrent) {
     }
     for (int r : changed) {
         if (r != row || recordCurrent)
-            ZeileGeaendert(r);
+            ZeileGeaendert(r, c);
     }
 }
 

@@ -91,10 +91,12 @@ private slots:
         QCOMPARE(ArrayListe::items(text), items);
     }
 
-    // SchreibeArrayToDB for each kind, with and without the look-up map of a command.
+    // SchreibeArrayToDB for each kind, with and without the look-up map of a command, and in the
+    // savepoint of a caller that rolls it back when the links fail (as Apply's rows do).
     void schreibeArrayToDB_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("scoped");
+        QTest::addColumn<bool>("callers");
         QTest::addColumn<QStringList>("stored"); // texts in the table before (in key order)
         QTest::addColumn<QString>("input");
         QTest::addColumn<bool>("ok");
@@ -103,61 +105,70 @@ private slots:
         for (const QString kind : {"areas", "grammatical", "functional"}) {
             const int n = kindInfo(kind).size;
             for (const bool scoped : {false, true}) {
-                auto row = [&](const char* name) -> QTestData& {
-                    return QTest::newRow(
-                               qPrintable(QString("%1 %2 %3").arg(kind, scoped ? "map" : "sql", name)))
-                           << kind << scoped;
-                };
-                // The entry links "old" beforehand.
-                row("new text") << QStringList{"old"} << "noun;" << true << QStringList{"noun"}
-                                << QStringList{"old", "noun"};
-                row("other case") << QStringList{"old", "noun"} << "Noun;" << true << QStringList{"noun"}
-                                  << QStringList{"old", "noun"};
-                row("first of case variants") << QStringList{"old", "Verb", "verb"} << "VERB;" << true
-                                              << QStringList{"Verb"} << QStringList{"old", "Verb", "verb"};
-                row("bracket is literal")
-                    << QStringList{"old", "Latin", "L"} << "[Latin];" << true << QStringList{"[Latin]"}
-                    << QStringList{"old", "Latin", "L", "[Latin]"};
-                row("bracket stored") << QStringList{"old", "[latin]"} << "[Latin];" << true
-                                      << QStringList{"[latin]"} << QStringList{"old", "[latin]"};
-                row("hash is literal") << QStringList{"old", "1"} << "#1;" << true << QStringList{"#1"}
-                                       << QStringList{"old", "1", "#1"};
-                row("hash stored") << QStringList{"old", "#1"} << "#1;" << true << QStringList{"#1"}
-                                   << QStringList{"old", "#1"};
-                row("star and question mark") << QStringList{"old", "a"} << "*;?;" << true
-                                              << QStringList{"*", "?"} << QStringList{"old", "a", "*", "?"};
-                row("percent and underscore")
-                    << QStringList{"old", "ab"} << "a%;a_;" << true << QStringList{"a%", "a_"}
-                    << QStringList{"old", "ab", "a%", "a_"};
-                row("quotes") << QStringList{"old", "it's"} << "IT'S; say \"hi\";" << true
-                              << QStringList{"it's", "say \"hi\""}
-                              << QStringList{"old", "it's", "say \"hi\""};
-                row("relinks trimmed items") << QStringList{"old", "a", "b"} << "a; b;" << true
-                                             << QStringList{"a", "b"} << QStringList{"old", "a", "b"};
-                row("text after last ;")
-                    << QStringList{"old"} << "x;y" << true << QStringList{"x"} << QStringList{"old", "x"};
-                row("empty text") << QStringList{"old"} << "" << true << QStringList{} << QStringList{"old"};
-                row("twice, two cases") << QStringList{"old"} << "a;A;" << true << QStringList{"a", "a"}
-                                        << QStringList{"old", "a"};
-                row("unicode case") << QStringList{"old", QString::fromUtf8("Straße")}
-                                    << QString::fromUtf8("STRASSE;ÄRGER;straße;") << true
-                                    << QStringList{"STRASSE", QString::fromUtf8("ÄRGER"),
-                                                   QString::fromUtf8("Straße")}
-                                    << QStringList{"old", QString::fromUtf8("Straße"), "STRASSE",
-                                                   QString::fromUtf8("ÄRGER")};
-                row("longest") << QStringList{"old"} << dbtest::repeat(n) + ";" << true
-                               << QStringList{dbtest::repeat(n)} << QStringList{"old", dbtest::repeat(n)};
-                // Refused items: the entry keeps what it had, no text is left behind.
-                row("too long") << QStringList{"old"} << "new;" + dbtest::repeat(n + 1) + ";" << false
-                                << QStringList{"old"} << QStringList{"old"};
-                row("empty item") << QStringList{"old"} << "new;;" << false << QStringList{"old"}
-                                  << QStringList{"old"};
+                for (const bool callers : {false, true}) {
+                    auto row = [&](const char* name) -> QTestData& {
+                        return QTest::newRow(qPrintable(QString("%1 %2%3 %4")
+                                                            .arg(kind, scoped ? "map" : "sql",
+                                                                 callers ? " caller's savepoint" : "", name)))
+                               << kind << scoped << callers;
+                    };
+                    // The entry links "old" beforehand.
+                    row("new text") << QStringList{"old"} << "noun;" << true << QStringList{"noun"}
+                                    << QStringList{"old", "noun"};
+                    row("twice, two cases") << QStringList{"old"} << "a;A;" << true << QStringList{"a", "a"}
+                                            << QStringList{"old", "a"};
+                    // Refused items: the entry keeps what it had, no text is left behind.
+                    row("too long") << QStringList{"old"} << "new;" + dbtest::repeat(n + 1) + ";" << false
+                                    << QStringList{"old"} << QStringList{"old"};
+                    row("empty item")
+                        << QStringList{"old"} << "new;;" << false << QStringList{"old"} << QStringList{"old"};
+                    if (callers)
+                        continue;
+                    row("other case") << QStringList{"old", "noun"} << "Noun;" << true << QStringList{"noun"}
+                                      << QStringList{"old", "noun"};
+                    row("first of case variants")
+                        << QStringList{"old", "Verb", "verb"} << "VERB;" << true << QStringList{"Verb"}
+                        << QStringList{"old", "Verb", "verb"};
+                    row("bracket is literal")
+                        << QStringList{"old", "Latin", "L"} << "[Latin];" << true << QStringList{"[Latin]"}
+                        << QStringList{"old", "Latin", "L", "[Latin]"};
+                    row("bracket stored") << QStringList{"old", "[latin]"} << "[Latin];" << true
+                                          << QStringList{"[latin]"} << QStringList{"old", "[latin]"};
+                    row("hash is literal") << QStringList{"old", "1"} << "#1;" << true << QStringList{"#1"}
+                                           << QStringList{"old", "1", "#1"};
+                    row("hash stored") << QStringList{"old", "#1"} << "#1;" << true << QStringList{"#1"}
+                                       << QStringList{"old", "#1"};
+                    row("star and question mark")
+                        << QStringList{"old", "a"} << "*;?;" << true << QStringList{"*", "?"}
+                        << QStringList{"old", "a", "*", "?"};
+                    row("percent and underscore")
+                        << QStringList{"old", "ab"} << "a%;a_;" << true << QStringList{"a%", "a_"}
+                        << QStringList{"old", "ab", "a%", "a_"};
+                    row("quotes") << QStringList{"old", "it's"} << "IT'S; say \"hi\";" << true
+                                  << QStringList{"it's", "say \"hi\""}
+                                  << QStringList{"old", "it's", "say \"hi\""};
+                    row("relinks trimmed items") << QStringList{"old", "a", "b"} << "a; b;" << true
+                                                 << QStringList{"a", "b"} << QStringList{"old", "a", "b"};
+                    row("text after last ;")
+                        << QStringList{"old"} << "x;y" << true << QStringList{"x"} << QStringList{"old", "x"};
+                    row("empty text")
+                        << QStringList{"old"} << "" << true << QStringList{} << QStringList{"old"};
+                    row("unicode case")
+                        << QStringList{"old", QString::fromUtf8("Straße")}
+                        << QString::fromUtf8("STRASSE;ÄRGER;straße;") << true
+                        << QStringList{"STRASSE", QString::fromUtf8("ÄRGER"), QString::fromUtf8("Straße")}
+                        << QStringList{"old", QString::fromUtf8("Straße"), "STRASSE",
+                                       QString::fromUtf8("ÄRGER")};
+                    row("longest") << QStringList{"old"} << dbtest::repeat(n) + ";" << true
+                                   << QStringList{dbtest::repeat(n)} << QStringList{"old", dbtest::repeat(n)};
+                }
             }
         }
     }
     void schreibeArrayToDB() {
         QFETCH(QString, kind);
         QFETCH(bool, scoped);
+        QFETCH(bool, callers);
         QFETCH(QStringList, stored);
         QFETCH(QString, input);
         QFETCH(bool, ok);
@@ -183,10 +194,22 @@ private slots:
         handler->rsVokabular->FindFirst("ID = ?", {ids[0]});
         QVERIFY(!handler->rsVokabular->NoMatch());
         const KindRecordsets rs = recordsetsOf(*handler, kind);
-        QCOMPARE(handler->SchreibeArrayToDB(input, *rs.texts, *rs.links, *handler->rsVokabular), ok);
+        const auto write = [&] {
+            if (!callers)
+                return handler->SchreibeArrayToDB(input, *rs.texts, *rs.links, *handler->rsVokabular);
+            bool result = true;
+            const std::optional<LxbError> failed = db.tryRow([&] {
+                result = handler->SchreibeArrayToDB(input, *rs.texts, *rs.links, *handler->rsVokabular,
+                                                    CDBHandler::LinkWrite::InCallersSavepoint);
+                if (!result)
+                    throw LxbError(kSilentError, DbErrors::LetzterFehler());
+            });
+            return result && !failed;
+        };
+        QCOMPARE(write(), ok);
         // Writing the same text again changes nothing more.
         if (ok)
-            QVERIFY(handler->SchreibeArrayToDB(input, *rs.texts, *rs.links, *handler->rsVokabular));
+            QVERIFY(write());
         scope.reset();
 
         QCOMPARE(linkedTexts(db, k, ids[0]), linked);
@@ -197,6 +220,64 @@ private slots:
             QCOMPARE(h.messages[0].text, dbtest::errorBox(DbErrors::LetzterFehler()));
             QVERIFY2(DbErrors::LetzterFehler().contains(k.text), qPrintable(DbErrors::LetzterFehler()));
         }
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Writing a multi-value text again keeps the entry's link rows that already link its first
+    // items in order, and replaces only the rest: the links are the same as when all are written
+    // anew, in the same order.
+    void linkRowsOfAnUnchangedStartStay_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("linked");
+        QTest::addColumn<int>("kept"); // the link rows of before that stay
+        QTest::newRow("same") << "a;b;"
+                              << "a; b;" << QStringList{"a", "b"} << 2;
+        QTest::newRow("appended") << "a;b;"
+                                  << "a;b;c;" << QStringList{"a", "b", "c"} << 2;
+        QTest::newRow("last removed") << "a;b;c;"
+                                      << "a;b;" << QStringList{"a", "b"} << 2;
+        QTest::newRow("middle removed") << "a;b;c;"
+                                        << "a;c;" << QStringList{"a", "c"} << 1;
+        QTest::newRow("swapped") << "a;b;"
+                                 << "b;a;" << QStringList{"b", "a"} << 0;
+        QTest::newRow("other case, twice") << "a;"
+                                           << "A;a;" << QStringList{"a", "a"} << 1;
+        QTest::newRow("emptied") << "a;b;"
+                                 << "" << QStringList{} << 0;
+    }
+    void linkRowsOfAnUnchangedStartStay() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QStringList, linked);
+        QFETCH(int, kept);
+        ScriptedHost h;
+        const QString p = newPath();
+        const QList<qint64> ids =
+            Fixtures::createCurrent(p, "English", "German", {entryWith("areas", {}), entryWith("areas", {})});
+        auto handler = dbtest::openHandler(p);
+        QVERIFY(handler);
+        Database& db = *handler->dbKopieren;
+        const KindInfo k = kindInfo("areas");
+        Recordset& rs = *handler->rsVokabular;
+        const auto rows = [&] {
+            return dbtest::column(db, "SELECT rowid FROM Bereiche_Zwischen WHERE IDV = ? ORDER BY rowid",
+                                  {ids[0]});
+        };
+        rs.FindFirst("ID = ?", {ids[0]});
+        QVERIFY(handler->SchreibeArrayToDB(before, *handler->rsBereiche, *handler->rsBereiche_Zwischen, rs));
+        // Another entry's rows come after, as in a real file.
+        rs.FindFirst("ID = ?", {ids[1]});
+        QVERIFY(handler->SchreibeArrayToDB("b;", *handler->rsBereiche, *handler->rsBereiche_Zwischen, rs));
+        const QStringList rowsBefore = rows();
+        rs.FindFirst("ID = ?", {ids[0]});
+        QVERIFY(handler->SchreibeArrayToDB(after, *handler->rsBereiche, *handler->rsBereiche_Zwischen, rs));
+        QCOMPARE(linkedTexts(db, k, ids[0]), linked);
+        const QStringList rowsAfter = rows();
+        QCOMPARE(rowsAfter.mid(0, kept), rowsBefore.mid(0, kept));
+        for (const QString& row : rowsAfter.mid(kept))
+            QVERIFY2(!rowsBefore.contains(row), qPrintable(row));
+        QCOMPARE(linkedTexts(db, k, ids[1]), QStringList{"b"});
         LXB_VERIFY_HOST(h);
     }
 

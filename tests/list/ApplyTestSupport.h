@@ -15,6 +15,7 @@ public:
     std::vector<QStringList> cells{QStringList(ListCol::Count)};
     int rowCount() const override { return int(cells.size()); }
     QString cell(int row, int col) const override { return cells[size_t(row)][col]; }
+    QStringView cellView(int row, int col) const override { return cells[size_t(row)][col]; }
     void setCell(int row, int col, const QString& text) override { cells[size_t(row)][col] = text; }
 };
 

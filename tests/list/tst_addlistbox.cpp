@@ -564,6 +564,9 @@ private slots:
         for (int row : recordedRows)
             expected << qint32(ids[row - 1]);
         QCOMPARE(recordedIds(l), expected);
+        // Apply rewrites only their areas.
+        for (qint32 id : expected)
+            QCOMPARE(ChangeTracking::linkKindsToWrite(l->pending(), id), quint8(BereichLinks));
         QCOMPARE(g.Row(), anchor);
         QCOMPARE(g.Col(), col);
         if (answer) {

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -94,7 +95,14 @@ class TestApply : public QObject {
     // Types text into a cell the way the cell editors do: the cell, then the change notice.
     static void edit(Liste* l, int row, int col, const QString& text) {
         l->MSFlexGrid1->setTextMatrix(row, col, text);
-        l->ZeileGeaendert(row);
+        l->ZeileGeaendert(row, col);
+    }
+
+    // The link rows of one kind of an entry as "rowid:text key": rows written again get new rowids.
+    static QStringList linkRows(Database& d, const QString& table, qint64 id) {
+        return dbColumn(d, QStringLiteral("SELECT rowid || ':' || ID FROM %1 WHERE IDV = %2 ORDER BY rowid")
+                               .arg(table)
+                               .arg(id));
     }
 
     static void deleteRow(Liste* l, int row) {
@@ -297,6 +305,108 @@ private slots:
         QCOMPARE(l->MSFlexGrid1->TextMatrix(1, col), text);
         // No other record changes.
         QCOMPARE(entryState(db(), ids[1]), before);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // ---- The links of a changed row
+
+    // Only the links of the multi-value cells edited in a row are written; the other kinds keep
+    // their link rows as they are. The entry links "old", while an earlier entry has "Old": a kind
+    // written links the first text of that spelling, "Old", so the stored texts show which kinds
+    // were written. An edit recorded without its column writes them all.
+    void changedRowRewritesOnlyEditedLinks_data() {
+        QTest::addColumn<QList<int>>("cols"); // the cells edited, in order
+        QTest::addColumn<bool>("columnKnown");
+        QTest::addColumn<QList<int>>("written"); // the multi-value columns whose links are written
+        const int a = ListCol::Bereich, g = ListCol::GrammatikalischeAttribute,
+                  f = ListCol::FunktionaleAttribute, p = ListCol::Beispielsatz;
+        QTest::newRow("area cell") << QList<int>{a} << true << QList<int>{a};
+        QTest::newRow("grammar cell") << QList<int>{g} << true << QList<int>{g};
+        QTest::newRow("functional cell") << QList<int>{f} << true << QList<int>{f};
+        QTest::newRow("phrase only") << QList<int>{p} << true << QList<int>{};
+        QTest::newRow("phrase, then area and function") << QList<int>{p, a, f} << true << QList<int>{a, f};
+        QTest::newRow("column not known") << QList<int>{p} << false << QList<int>{a, g, f};
+    }
+    void changedRowRewritesOnlyEditedLinks() {
+        QFETCH(QList<int>, cols);
+        QFETCH(bool, columnKnown);
+        QFETCH(QList<int>, written);
+        ScriptedHost h;
+        FixtureEntry first = dated("first", "First");
+        first.bereiche = first.grammatikalisch = first.funktional = {"Old"};
+        FixtureEntry e = dated("x", "X");
+        e.bereiche = {"old", "a2"};
+        e.grammatikalisch = {"old"};
+        e.funktional = {"old", "f2"};
+        Liste* l = openList({first, e});
+        QVERIFY(l);
+        const QMap<int, QString> tables{
+            {ListCol::Bereich, "Bereiche_Zwischen"},
+            {ListCol::GrammatikalischeAttribute, "GrammatikalischeAttribute_Zwischen"},
+            {ListCol::FunktionaleAttribute, "FunktionaleAttribute_Zwischen"}};
+        QMap<int, QStringList> before;
+        for (auto it = tables.begin(); it != tables.end(); ++it)
+            before[it.key()] = linkRows(db(), it.value(), ids[1]);
+        const QStringList firstBefore = entryState(db(), ids[0]);
+        FlexGrid& g = *l->MSFlexGrid1;
+        const QMap<int, QString> texts{{ListCol::Bereich, "old; a2; a3;"},
+                                       {ListCol::GrammatikalischeAttribute, "old; g2;"},
+                                       {ListCol::FunktionaleAttribute, "old; f2;"},
+                                       {ListCol::Beispielsatz, "phrase"}};
+        for (int col : cols) {
+            g.setTextMatrix(2, col, texts[col]);
+            if (columnKnown)
+                l->ZeileGeaendert(2, col);
+            else
+                l->ZeileGeaendert(2);
+        }
+        l->Command2_Click();
+
+        QCOMPARE(l->lfd, 0);
+        QCOMPARE(field(db(), "Aenderungsdatum", ids[1]), kTodayStored);
+        const std::vector<QStringList> stored = listRows(db());
+        for (auto it = tables.begin(); it != tables.end(); ++it) {
+            const int col = it.key();
+            QString cell = g.TextMatrix(2, col);
+            if (written.contains(col))
+                QCOMPARE(stored[1][col], cell.replace(QStringLiteral("old"), QStringLiteral("Old")));
+            else
+                QCOMPARE(linkRows(db(), it.value(), ids[1]), before[col]);
+        }
+        QCOMPARE(entryState(db(), ids[0]), firstBefore);
+        LXB_VERIFY_HOST(h);
+    }
+
+    // An area text the file refuses fails its row after the row's old links were removed: the whole
+    // row is rolled back, links included, and stays pending with the kinds edited in it; the next
+    // row is written. Corrected, it is written by the next Apply.
+    void refusedLinkRollsBackItsRow() {
+        ScriptedHost h;
+        h.messageAnswers = {MsgAnswer::Ok};
+        FixtureEntry a = dated("a", "A");
+        a.bereiche = {"keep1", "keep2"};
+        a.grammatikalisch = {"g"};
+        Liste* l = openList({a, dated("b", "B")});
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        const QStringList aBefore = entryState(db(), ids[0]);
+        edit(l, 1, ListCol::Beispielsatz, "phrase");
+        edit(l, 1, ListCol::Bereich, QStringLiteral("keep1; ") + QString(201, QLatin1Char('x')) + ';');
+        edit(l, 2, ListCol::Bereich, "b1;");
+        l->Command2_Click();
+        QCOMPARE(
+            h.messageTexts(),
+            QStringList{errorBox(EngineError::fieldTooLong(QStringLiteral("Bereich_Text")).description)});
+        QCOMPARE(entryState(db(), ids[0]), aBefore);
+        QCOMPARE(g.TextMatrix(1, ListCol::Aenderung_mod), QStringLiteral("20200202"));
+        QCOMPARE(areas(db(), ids[1]), QStringLiteral("b1;"));
+        QCOMPARE(positions(l->pending().Indices, l->lfd), QList<qint32>{qint32(ids[0])});
+
+        g.setTextMatrix(1, ListCol::Bereich, QStringLiteral("keep1; new;"));
+        l->Command2_Click();
+        QCOMPARE(areas(db(), ids[0]), QStringLiteral("keep1; new;"));
+        QCOMPARE(field(db(), "Beispielsatz", ids[0]), QStringLiteral("phrase"));
+        QCOMPARE(l->lfd, 0);
         LXB_VERIFY_HOST(h);
     }
 
@@ -598,6 +708,34 @@ private slots:
         QCOMPARE(count(db(), "SELECT count(*) FROM Vokabular WHERE Beispielsatz = 'two'"), 0);
         QCOMPARE(before.size(), applytest::dump(db()).size());
         QCOMPARE(l->lfd, 0); // nothing left that could ever be written
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Apply writes a changed entry from the row whose ID cell is exactly the entry's number; a cell
+    // that only reads as that number names no row.
+    void rowOfAChangedEntry_data() {
+        QTest::addColumn<QString>("cell"); // %1: the entry ID
+        QTest::addColumn<bool>("found");
+        QTest::newRow("the number") << "%1" << true;
+        QTest::newRow("leading zero") << "0%1" << false;
+        QTest::newRow("plus sign") << "+%1" << false;
+        QTest::newRow("blank after") << "%1 " << false;
+        QTest::newRow("another number") << "%1%1" << false;
+    }
+    void rowOfAChangedEntry() {
+        QFETCH(QString, cell);
+        QFETCH(bool, found);
+        ScriptedHost h;
+        Liste* l = openList({dated("a", "A"), dated("b", "B")});
+        QVERIFY(l);
+        edit(l, 2, ListCol::Beispielsatz, "phrase");
+        l->MSFlexGrid1->setTextMatrix(2, ListCol::ID, cell.arg(ids[1]));
+        if (!found)
+            h.messageAnswers = {MsgAnswer::Ok};
+        l->Command2_Click();
+        QCOMPARE(field(db(), "Beispielsatz", ids[1]) == QLatin1String("phrase"), found);
+        QCOMPARE(h.messageTexts(), found ? QStringList{} : QStringList{"Row not found in the list!"});
+        QCOMPARE(l->lfd, 0);
         LXB_VERIFY_HOST(h);
     }
 

@@ -138,6 +138,14 @@ class TestCellEditing : public QObject {
         return QList<qint32>(l->pending().Indices.begin(), l->pending().Indices.begin() + l->lfd);
     }
 
+    // The link kinds Apply rewrites for each recorded row.
+    static QList<int> linksToWrite(Liste* l) {
+        QList<int> out;
+        for (qint32 id : recorded(l))
+            out << ChangeTracking::linkKindsToWrite(l->pending(), id);
+        return out;
+    }
+
     static QList<QWidget*> shownEditors(Liste* l) {
         QList<QWidget*> out;
         for (QWidget* w : {static_cast<QWidget*>(l->txtEdit), static_cast<QWidget*>(l->WortartBox),
@@ -707,6 +715,9 @@ private slots:
                               "sample 3x", "sample 8"}));
         QCOMPARE(column(g, ListCol::Zusatzinfo), info); // only the edited column
         QCOMPARE(recorded(l), (QList<qint32>{3, 4, 5, 6, 7}));
+        // The phrase of the current row needs no links written; the other rows of the range are
+        // recorded without the column.
+        QCOMPARE(linksToWrite(l), (QList<int>{0, AllLinks, AllLinks, AllLinks, AllLinks}));
         QCOMPARE(l->ListeRowSel, -1);
         QCOMPARE(g.RowSel(), 3);
         QCOMPARE(h->messages.size(), 0);
@@ -723,6 +734,8 @@ private slots:
         l->Command1->setFocus();
         g.setFocus();
         QCOMPARE(recorded(l), (QList<qint32>{4, 5, 6, 7}));
+        // The column of the range's edit is not known here.
+        QCOMPARE(linksToWrite(l), QList<int>(4, AllLinks));
         QCOMPARE(l->ListeRowSel, -1);
         QCOMPARE(column(g, ListCol::Beispielsatz).at(3), QStringLiteral("sample 4"));
     }

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "list/ChangeTracking.h"
+#include "list/ListColumns.h"
 
 #include <QTest>
 
@@ -52,6 +53,57 @@ private slots:
         QCOMPARE(n, 1);
         QCOMPARE(list, QVector<qint32>{6});
         QVERIFY(!ChangeTracking::contains(list, n, 8));
+    }
+
+    // Each edit of a stored row adds the link kind of its column to the kinds Apply rewrites for
+    // the entry; a column not known (-1) counts as every kind.
+    void recordChange_data() {
+        QTest::addColumn<IdList>("ids");         // the edits, in order: entry ...
+        QTest::addColumn<QList<int>>("cols");    // ... and column
+        QTest::addColumn<IdList>("indices");     // the changed list afterwards
+        QTest::addColumn<QList<int>>("written"); // the link kinds to write, per entry of indices
+        const int a = ListCol::Bereich, g = ListCol::GrammatikalischeAttribute,
+                  f = ListCol::FunktionaleAttribute, p = ListCol::Beispielsatz;
+        QTest::newRow("phrase only") << IdList{5} << QList<int>{p} << IdList{5} << QList<int>{0};
+        QTest::newRow("area, then phrase")
+            << IdList{5, 5} << QList<int>{a, p} << IdList{5} << QList<int>{BereichLinks};
+        QTest::newRow("phrase, then two kinds") << IdList{5, 5, 5} << QList<int>{p, a, g} << IdList{5}
+                                                << QList<int>{BereichLinks | GrammatikalischeLinks};
+        QTest::newRow("column not known")
+            << IdList{5, 5} << QList<int>{p, -1} << IdList{5} << QList<int>{AllLinks};
+        QTest::newRow("two entries") << IdList{5, 7, 5} << QList<int>{f, a, p} << IdList{5, 7}
+                                     << QList<int>{FunktionaleLinks, BereichLinks};
+    }
+    void recordChange() {
+        QFETCH(IdList, ids);
+        QFETCH(QList<int>, cols);
+        QFETCH(IdList, indices);
+        QFETCH(QList<int>, written);
+        PendingChanges p;
+        int lfd = 0;
+        for (int i = 0; i < ids.size(); ++i)
+            ChangeTracking::recordChange(p, lfd, ids[i], cols[i]);
+        QCOMPARE(IdList(p.Indices.begin(), p.Indices.begin() + lfd), indices);
+        QList<int> kinds;
+        for (qint32 id : indices)
+            kinds << ChangeTracking::linkKindsToWrite(p, id);
+        QCOMPARE(kinds, written);
+    }
+
+    // The kinds recorded before the counter was set to 0 elsewhere no longer count; an ID put in
+    // the list without its kinds gets all its links rewritten, whatever is recorded later.
+    void linkKindsOfAnEarlierRound() {
+        PendingChanges p;
+        int lfd = 0;
+        ChangeTracking::recordChange(p, lfd, 5, ListCol::Bereich);
+        lfd = 0;
+        ChangeTracking::recordChange(p, lfd, 5, ListCol::Quelle);
+        QCOMPARE(ChangeTracking::linkKindsToWrite(p, 5), quint8(0));
+        ChangeTracking::append(p.Indices, lfd, 9);
+        QCOMPARE(ChangeTracking::linkKindsToWrite(p, 9), quint8(AllLinks));
+        ChangeTracking::recordChange(p, lfd, 9, ListCol::Quelle);
+        QCOMPARE(lfd, 2);
+        QCOMPARE(ChangeTracking::linkKindsToWrite(p, 9), quint8(AllLinks));
     }
 
     void idOfCell_data() {

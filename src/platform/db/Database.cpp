@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -179,10 +178,19 @@ int noCaseCollation(void*, int n1, const void* s1, int n2, const void* s2) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+// Called after every write: a plain scan, since a regular expression cost as much as a small write.
 bool startsWithDdl(const QString& sql) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re.match(sql).hasMatch();
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace())
+        ++i;
+    const QStringView rest = QStringView(sql).mid(i);
+    for (const char* word : {"CREATE", "DROP", "ALTER"}) {
+        const QLatin1String w(word);
+        if (rest.startsWith(w, Qt::CaseInsensitive) &&
+            (rest.size() == w.size() || !(rest.at(w.size()).isLetterOrNumber() || rest.at(w.size()) == u'_')))
+            return true;
+    }
+    return false;
 }
 
 // A literal column default as a value; expressions are left to the engine (null here).
@@ -401,6 +409,14 @@ void Database::Impl::closeAll() {
 
 namespace {
 
+// Once, before the process's first connection starts the engine. Its memory statistics take a
+// mutex on every allocation, and a write of Apply allocates a hundred times per row; nothing here
+// reads them. Without effect when something else in the process started the engine first.
+void configureEngine() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(configured);
+}
+
 void setUpConnection(sqlite3* db) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
@@ -418,6 +434,12 @@ void runPragmas(Database::Impl& d) {
     if (!d.readOnly) {
         d.execSimple("PRAGMA journal_mode=DELETE");
         d.execSimple("PRAGMA synchronous=FULL");
+        // Savepoint journals (a row of Apply, of the clean-up or of a conversion) are kept in memory,
+        // not in temporary files: one holds each page its savepoints change, once per savepoint
+        // level, and is emptied when the outermost savepoint ends, so a row's journal is a few pages.
+        // The engine's temporary tables and indexes stay in memory too; they hold at most what one
+        // query sorts or collects.
+        d.execSimple("PRAGMA temp_store=MEMORY");
     }
 }
 
@@ -449,6 +471,7 @@ std::unique_ptr<Database> Database::open(const QString& path, bool readOnly,
     // The program uses a connection from one thread only, so SQLite's per-call mutex is not needed.
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_EXRESCODE |
                       SQLITE_OPEN_NOMUTEX;
+    configureEngine();
     int rc = sqlite3_open_v2(QFile::encodeName(abs).constData(), &d.db, flags, nullptr);
     if (rc != SQLITE_OK) {
         LxbError e = (rc & 0xff) == SQLITE_CANTOPEN ? cannotOpen(abs) : fromSqlite(d.db, rc, abs);
@@ -504,6 +527,7 @@ std::unique_ptr<Database> Database::create(const QString& path) {
     std::unique_ptr<Database> result(new Database());
     Impl& d = *result->d;
     d.path = abs;
+    configureEngine();
     int rc = sqlite3_open_v2(QFile::encodeName(abs).constData(), &d.db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
     try {
@@ -807,6 +831,10 @@ int Database::transactionDepth() const {
     return d->depth;
 }
 
+quint64 Database::rollbackCount() const {
+    return d->rollbacks;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Transaction
 
@@ -860,6 +888,7 @@ void Transaction::commit() {
         active = false;
         d.depth = level - 1;
         ++d.globalVersion;
+        ++d.rollbacks;
         throw LxbError(EngineFailure,
                        QCoreApplication::translate(
                            "EngineErrors", "The transaction was rolled back by the database engine."));
@@ -881,6 +910,7 @@ void Transaction::rollback() {
         return;
     d.depth = level - 1;
     ++d.globalVersion;
+    ++d.rollbacks;
     if (sqlite3_get_autocommit(d.db))
         return; // already rolled back by the engine
     if (level == 1) {

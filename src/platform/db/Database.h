@@ -153,6 +153,10 @@ public:
     std::optional<LxbError> tryRow(const std::function<void()>& body);
     // Depth of open Transaction scopes (0 = autocommit).
     int transactionDepth() const;
+    // How many times changes were rolled back on this connection (scopes rolled back, transactions
+    // the engine rolled back by itself): rows read before it changed may be gone, and the counter
+    // values of rows added then may be handed out again.
+    quint64 rollbackCount() const;
 
     // The raw connection (for the engine's own classes); throws 3420 when closed. Writes made
     // through it bypass the change tracking of open recordsets: use exec() instead.

@@ -53,6 +53,7 @@ struct Database::Impl {
     bool readOnly = false;
     int depth = 0;
     quint64 globalVersion = 1;                              // bumped by set-based writes and rollbacks
+    quint64 rollbacks = 0;                                  // see Database::rollbackCount
     std::vector<std::pair<QString, quint64>> tableVersions; // lower-case name -> version
     QHash<QString, sqlite3_stmt*> cache;
     QHash<QString, std::shared_ptr<const dbi::TableInfo>> tables; // lower-case name

@@ -1101,6 +1101,7 @@ void Recordset::AddNew() {
                     db.execSimple("RELEASE lxb_reserve");
             } catch (...) {
                 if (outer && db.db && !sqlite3_get_autocommit(db.db)) {
+                    ++db.rollbacks;
                     sqlite3_exec(db.db, "ROLLBACK TO lxb_reserve", nullptr, nullptr, nullptr);
                     sqlite3_exec(db.db, "RELEASE lxb_reserve", nullptr, nullptr, nullptr);
                 }
@@ -1181,12 +1182,17 @@ void Recordset::Update() {
     if (d->db->readOnly)
         throw readOnly();
     RsImpl& r = *d;
-    QString cacheKey = r.editMode == EditAdd ? QStringLiteral("I") : QStringLiteral("U");
+    // The key names the written fields, one character each (the field's index + 1): built for
+    // every row written, so without number formatting.
+    QString cacheKey;
+    cacheKey.reserve(1 + r.fields.size());
+    cacheKey += QLatin1Char(r.editMode == EditAdd ? 'I' : 'U');
     QVariantList values;
+    values.reserve(r.fields.size());
     for (int i = 0; i < int(r.fields.size()); ++i) {
         if (!r.dirty[size_t(i)])
             continue;
-        cacheKey += QLatin1Char(',') + QString::number(i);
+        cacheKey += QChar(char16_t(i + 1));
         values << r.buffer[i];
     }
     // The quoted names of the written columns, needed only when the statement is not cached yet.
