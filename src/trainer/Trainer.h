@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/AnswerCheck.h"
+#include "core/TrainingSequence.h"
 #include "shell/Forms.h"
-#include "trainer/AnswerCheck.h"
-#include "trainer/TrainingSequence.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,20 +1,20 @@
 // The trainer's relations panel and synonym walk.
 
-#include "SynonymFilter.h"
 #include "Trainer.h"
+#include "core/SynonymFilter.h"
 
+#include "core/Expression.h"
+#include "core/Global.h"
+#include "core/RelationStore.h"
 #include "database/DBHandler.h"
 #include "list/ListColumns.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
 #include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
-#include "relations/RelationStore.h"
 #include "selection/LstFkt.h"
 #include "shell/ErrorHandling.h"
-#include "shell/Expression.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/Messages.h"
 
 #include <QComboBox>

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "../shell/WindowTestSupport.h"
+#include "core/Expression.h"
+#include "core/Utilities.h"
 #include "fixtures/Fixtures.h"
 #include "list/ListColumns.h"
 #include "list/Liste.h"
-#include "platform/ActivationService.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
-#include "shell/Expression.h"
+#include "platform/widgets/ActivationService.h"
 #include "shell/Form1.h"
-#include "shell/Utilities.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "shell/Expression.h"
+#include "core/Expression.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "ScreenPlacement.h"
 
-#include "Host.h"
+#include "platform/Host.h"
 
 #include <QApplication>
 #include <QMargins>

@@ -1,6 +1,6 @@
 #include "MessageBoxStyle.h"
 
-#include "Host.h"
+#include "platform/Host.h"
 
 MessageBoxStyle messageBoxStyle(int style) {
     MessageBoxStyle shape;

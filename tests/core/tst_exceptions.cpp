@@ -1,9 +1,9 @@
-#include "ScriptedHost.h"
+#include "ScriptedCoreHost.h"
 #include "TestMain.h"
 
+#include "core/Exceptions.h"
+#include "core/Global.h"
 #include "platform/Settings.h"
-#include "shell/Form1.h"
-#include "shell/Global.h"
 
 #include <QTest>
 
@@ -15,15 +15,26 @@ void writePairs(const Pairs& pairs) {
         SaveSetting(AppName, QStringLiteral("Exceptions"), QStringLiteral("Exc_%1").arg(it.key()),
                     it.value());
 }
+// The pairs as the main window keeps them: the mapping and the number of pairs in force.
+struct PairsInForce {
+    CharExceptions exceptions;
+    int NumExceptions = 0;
+    void GetExceptions() { NumExceptions = exceptions.GetExceptions(); }
+    QString WorkInException(const QString& s) const { return exceptions.WorkInException(s, NumExceptions); }
+    QString ReturnIteExceptionL(int i) const { return exceptions.ReturnIteExceptionL(i, NumExceptions); }
+    QString ReturnIteExceptionR(int i) const { return exceptions.ReturnIteExceptionR(i, NumExceptions); }
+};
 } // namespace
 
 class TestCharExceptions : public QObject {
     Q_OBJECT
+    PairsInForce inForce;
+
 private slots:
     void initTestCase() { InitGlobals(); }
     void cleanup() {
         DeleteSetting(AppName, QStringLiteral("Exceptions"));
-        Forms::reset();
+        inForce = PairsInForce{};
     }
 
     void keyCounting_data() {
@@ -47,7 +58,7 @@ private slots:
         QFETCH(Pairs, pairs);
         QFETCH(int, count);
         writePairs(pairs);
-        Form1* f = Forms::form1();
+        PairsInForce* f = &inForce;
         f->NumExceptions = 7; // stale value from an earlier read
         f->GetExceptions();
         QCOMPARE(f->NumExceptions, count);
@@ -55,7 +66,7 @@ private slots:
 
     // What the very first start writes makes the inverted marks count as the plain ones.
     void firstStartPairs() {
-        Form1* f = Forms::form1();
+        PairsInForce* f = &inForce;
         f->GetExceptions();
         QCOMPARE(f->NumExceptions, 0);
         QCOMPARE(f->WorkInException(QStringLiteral("¿Qué?")), QStringLiteral("¿Qué?"));
@@ -97,21 +108,21 @@ private slots:
         QFETCH(QString, in);
         QFETCH(QString, out);
         writePairs(pairs);
-        Form1* f = Forms::form1();
+        PairsInForce* f = &inForce;
         f->GetExceptions();
         QCOMPARE(f->WorkInException(in), out);
     }
 
     // The arrays keep entries of an earlier, longer read; only the pairs in force apply.
     void shorterReadLeavesOldPairsUnused() {
-        Form1* f = Forms::form1();
+        PairsInForce* f = &inForce;
         writePairs({{1, "ax"}, {2, "by"}});
         f->GetExceptions();
         writePairs({{1, "ax"}});
         f->GetExceptions();
         QCOMPARE(f->NumExceptions, 1);
         QCOMPARE(f->WorkInException(QStringLiteral("ab")), QStringLiteral("xb"));
-        ScriptedHost h;
+        ScriptedCoreHost h;
         h.messageAnswers = {MsgAnswer::Ok};
         QCOMPARE(f->ReturnIteExceptionR(2), QStringLiteral(" "));
         LXB_VERIFY_HOST(h);
@@ -147,9 +158,9 @@ private slots:
         QFETCH(QStringList, messages);
         SetUILanguage(language);
         SaveDefaultExceptions();
-        Form1* f = Forms::form1();
+        PairsInForce* f = &inForce;
         f->GetExceptions();
-        ScriptedHost h;
+        ScriptedCoreHost h;
         for (int i = 0; i < messages.size(); ++i)
             h.messageAnswers.push_back(MsgAnswer::Ok);
         QCOMPARE(f->ReturnIteExceptionL(index), left);

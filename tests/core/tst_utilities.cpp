@@ -1,13 +1,10 @@
-#include "ScriptedHost.h"
+#include "ScriptedCoreHost.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
+#include "core/Utilities.h"
 #include "platform/LxbError.h"
-#include "shell/Global.h"
-#include "shell/Utilities.h"
-#include "shell/clsCursor.h"
 
-#include <QComboBox>
-#include <QListWidget>
 #include <QTest>
 
 class TestUtilities : public QObject {
@@ -123,17 +120,6 @@ private slots:
         auto measure = [](const QString& s) { return int(s.toUcs4().size()) * 10; };
         QCOMPARE(FitTextToWidth(in, width, measure), out);
     }
-    void fitTextToWidthWithWindowFont() {
-        QWidget w;
-        const QString path = QStringLiteral("/home/someone/vocabulary/a-very-long-folder-name/spanish.lxb");
-        const QFontMetrics fm(w.font());
-        const int width = fm.horizontalAdvance(path) / 2;
-        const QString t = FitTextToWidth(path, width, &w);
-        QVERIFY(t.endsWith(QStringLiteral("...")));
-        QVERIFY(fm.horizontalAdvance(t) <= width);
-        QVERIFY(path.startsWith(t.chopped(3)));
-    }
-
     void characterClasses_data() {
         QTest::addColumn<QString>("c");
         QTest::addColumn<bool>("digit");
@@ -191,7 +177,7 @@ private slots:
     void internalCharacters() {
         QFETCH(QString, in);
         QFETCH(int, pos);
-        ScriptedHost h;
+        ScriptedCoreHost h;
         if (pos)
             h.messageAnswers = {MsgAnswer::Ok};
         QCOMPARE(CheckForInternalCharacters(in), pos);
@@ -206,38 +192,9 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    void isInList() {
-        QComboBox combo;
-        combo.addItems({"noun", "verb"});
-        QListWidget list;
-        list.addItems({"Lesson 1", "Lesson 2"});
-        QVERIFY(IsInList(QStringLiteral("verb"), &combo));
-        QVERIFY(!IsInList(QStringLiteral("Verb"), &combo));
-        QVERIFY(!IsInList(QStringLiteral(""), &combo));
-        QVERIFY(IsInList(QStringLiteral("Lesson 2"), &list));
-        QVERIFY(!IsInList(QStringLiteral("lesson 2"), &list));
-    }
-
     void isArrayEmpty() {
         QVERIFY(IsArrayEmpty(QList<QPair<QString, QString>>{}));
         QVERIFY(!IsArrayEmpty(QStringList{QString()})); // one element, bounds 0 to 0
-    }
-
-    void busyCursor() {
-        QWidget w;
-        clsCursor c;
-        c.SetCursorToBusy(&w);
-        QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
-        c.RestoreCursor(&w);
-        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
-
-        // With an application-wide pointer in force, that one comes back.
-        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
-        c.SetCursorToBusy(&w);
-        QGuiApplication::restoreOverrideCursor();
-        QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
-        c.RestoreCursor(&w);
-        QCOMPARE(w.cursor().shape(), Qt::CrossCursor);
     }
 };
 LXB_REGISTER_TEST(TestUtilities);

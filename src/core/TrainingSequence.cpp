@@ -1,4 +1,4 @@
-#include "TrainingSequence.h"
+#include "core/TrainingSequence.h"
 
 #include <utility>
 

@@ -4,10 +4,6 @@
 #include <functional>
 #include <iterator>
 
-class QComboBox;
-class QListWidget;
-class QWidget;
-
 // Measures the width of a text, in the same units as the width it is fitted to.
 using TextMeasure = std::function<int(const QString&)>;
 
@@ -17,10 +13,6 @@ int MyStoI(const QString& str);
 // 0 when str holds neither "@" nor ";" (they separate the items of multi-value texts); otherwise
 // shows a message and returns the position (from 1) of the first such character.
 int CheckForInternalCharacters(const QString& str);
-
-// True when one of the entries of the control equals text exactly (case-sensitive).
-bool IsInList(const QString& text, const QComboBox* list);
-bool IsInList(const QString& text, const QListWidget* list);
 
 // Older "dd.mm.yy" to stored "yyyymmdd"; years above 90 are 19xx, the others 20xx. A text that is
 // not 8 characters long comes back unchanged; a year that is not a number throws LxbError.
@@ -40,8 +32,6 @@ QString CutToLength(const QString& text, int n);
 // The text, shortened at its end with "..." until its measured width is at most width. At least
 // the first character stays, so a shortened text is that character and "..." even when too wide.
 QString FitTextToWidth(const QString& text, int width, const TextMeasure& measure);
-// The same, measured in pixels with the window's current font.
-QString FitTextToWidth(const QString& text, int width, const QWidget* window);
 
 // Tests of one character: a text of any other length is never a letter, digit or word character.
 bool IsDigitCharacter(const QString& c);

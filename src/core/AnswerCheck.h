@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trainer/SynonymFilter.h"
+#include "core/SynonymFilter.h"
 
 #include <QString>
 #include <functional>

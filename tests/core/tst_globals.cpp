@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "shell/Global.h"
+#include "core/Global.h"
 
 #include <QTest>
 

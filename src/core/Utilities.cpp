@@ -1,14 +1,10 @@
-#include "Utilities.h"
+#include "core/Utilities.h"
 
-#include "Global.h"
+#include "core/Global.h"
 #include "platform/Host.h"
 #include "platform/LxbError.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QListWidget>
-#include <QWidget>
 
 namespace {
 // Code of the one character of c, or -1 when c is not exactly one character.
@@ -47,24 +43,6 @@ int CheckForInternalCharacters(const QString& str) {
         }
     }
     return 0;
-}
-
-bool IsInList(const QString& text, const QComboBox* list) {
-    if (!list)
-        return false;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->itemText(i) == text)
-            return true;
-    return false;
-}
-
-bool IsInList(const QString& text, const QListWidget* list) {
-    if (!list)
-        return false;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text)
-            return true;
-    return false;
 }
 
 QString ConvertOldDate(const QString& d) {
@@ -108,11 +86,6 @@ QString FitTextToWidth(const QString& text, int width, const TextMeasure& measur
         t = base + dots;
     }
     return t;
-}
-
-QString FitTextToWidth(const QString& text, int width, const QWidget* window) {
-    const QFontMetrics fm(window->font());
-    return FitTextToWidth(text, width, [&fm](const QString& s) { return fm.horizontalAdvance(s); });
 }
 
 bool IsDigitCharacter(const QString& c) {

@@ -1,6 +1,6 @@
 #include "PrintSurface.h"
 
-#include "LxbError.h"
+#include "platform/LxbError.h"
 
 #include <QCoreApplication>
 #include <QFont>

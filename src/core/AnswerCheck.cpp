@@ -1,7 +1,7 @@
-#include "AnswerCheck.h"
+#include "core/AnswerCheck.h"
 
+#include "core/Expression.h"
 #include "platform/db/Database.h"
-#include "shell/Expression.h"
 
 #include <QVector>
 

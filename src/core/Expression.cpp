@@ -1,4 +1,4 @@
-#include "Expression.h"
+#include "core/Expression.h"
 #include "platform/Blanks.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "trainer/TrainingSequence.h"
+#include "core/TrainingSequence.h"
 
 #include <QtTest>
 #include <deque>

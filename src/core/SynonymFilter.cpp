@@ -1,4 +1,4 @@
-#include "SynonymFilter.h"
+#include "core/SynonymFilter.h"
 
 SynonymCriterion SetzeSynonymFilter(const QString& idCell, int sprachNr) {
     SynonymCriterion c;

@@ -1,4 +1,4 @@
-#include "LessonStore.h"
+#include "core/LessonStore.h"
 
 #include "platform/LxbError.h"
 #include "platform/Settings.h"

@@ -1,9 +1,9 @@
-#include "RelationStore.h"
+#include "core/RelationStore.h"
 
+#include "core/Expression.h"
 #include "database/DBHandler.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
-#include "shell/Expression.h"
 
 namespace RelationStore {
 

@@ -1,9 +1,9 @@
-#include "WordSearch.h"
+#include "core/WordSearch.h"
 
+#include "core/Expression.h"
 #include "database/DBHandler.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
-#include "shell/Expression.h"
 
 #include <algorithm>
 
