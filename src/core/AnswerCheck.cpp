@@ -1,5 +1,6 @@
 #include "core/AnswerCheck.h"
 
+#include "core/EntryExpressions.h"
 #include "core/Expression.h"
 #include "platform/db/Database.h"
 
@@ -65,19 +66,22 @@ QString AnswerCheck::CheckForSpecialRelation(const QString& idCell, const QStrin
             return true;
         });
     const int side = answerSide();
-    const QString fields = QStringLiteral("Lang%1_Prefix, Lang%1_Main, Lang%1_Suffix").arg(side);
     const QString typedUpper = typed.toUpper();
     for (const Rel& rel : rels) {
-        const auto rows =
-            m_db.query(QStringLiteral("SELECT %1 FROM Vokabular WHERE ID = ?").arg(fields), {rel.partner});
-        if (rows.empty()) {
+        std::optional<QString> partner;
+        EntryExpressions::forEach(m_db, ExpressionFields(), QStringLiteral("ID = ?"), {rel.partner},
+                                  [&](qint64, const EntryRow& p) {
+                                      partner = candidate(p.part(side, ExpressionFields::Prefix),
+                                                          p.part(side, ExpressionFields::Main),
+                                                          p.part(side, ExpressionFields::Suffix));
+                                      return false;
+                                  });
+        if (!partner) {
             if (partnerMissing)
                 *partnerMissing = true;
             continue;
         }
-        const QVariantList& p = rows.front();
-        if (candidate(p.value(0).toString(), p.value(1).toString(), p.value(2).toString()).toUpper() ==
-            typedUpper)
+        if (partner->toUpper() == typedUpper)
             return rel.typ;
         if (anySynonymMatches(rel.partner, side, typedUpper))
             return rel.typ;

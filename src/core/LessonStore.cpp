@@ -43,7 +43,7 @@ QString trimmed(const QString& s) {
 }
 
 [[noreturn]] void notWritable(const SettingsBatch& b) {
-    throw LxbError(75, QCoreApplication::translate("CSelection", "The settings file %1 cannot be written.")
+    throw LxbError(75, QCoreApplication::translate("LessonStore", "The settings file %1 cannot be written.")
                            .arg(b.fileName()));
 }
 
@@ -110,7 +110,7 @@ int LessonStore::PrepareAuswahl(SettingsBatch& batch, const QString& name) const
 int LessonStore::store(const QString& name, const LessonData& data) {
     // An empty name would make the file's index section the lesson's own section.
     if (!hasFile() || trimmed(name).isEmpty())
-        throw LxbError(5, QCoreApplication::translate("CSelection", "A lesson needs a name."));
+        throw LxbError(5, QCoreApplication::translate("LessonStore", "A lesson needs a name."));
     SettingsBatch b(m_app);
     if (!b.isWritable())
         notWritable(b);

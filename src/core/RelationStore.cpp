@@ -1,6 +1,6 @@
 #include "core/RelationStore.h"
 
-#include "core/Expression.h"
+#include "core/EntryExpressions.h"
 #include "database/DBHandler.h"
 #include "platform/db/Database.h"
 #include "platform/db/EngineErrors.h"
@@ -67,18 +67,20 @@ QString cutToCodePoints(const QString& text, int n) {
 }
 
 std::optional<std::pair<QString, QString>> expressions(CDBHandler& h, qint64 id) {
-    Database& d = db(h);
-    const auto q = [](const QString& n) { return Database::quoteName(n); };
-    const QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM Vokabular WHERE ID = ?")
-                            .arg(q(h.lang1_prefix), q(h.lang1_main), q(h.lang1_suffix), q(h.lang1_comment),
-                                 q(h.lang2_prefix), q(h.lang2_main), q(h.lang2_suffix), q(h.lang2_comment));
-    const auto rows = d.query(sql, {id});
-    if (rows.empty())
-        return std::nullopt;
-    const QVariantList& r = rows.front();
-    auto t = [&](int i) { return r.value(i).toString(); };
-    return std::make_pair(extract(generiereAusdruck(t(0), t(1), t(2), t(3))),
-                          extract(generiereAusdruck(t(4), t(5), t(6), t(7))));
+    return EntryExpressions::of(db(h), ExpressionFields(h), id);
+}
+
+qint64 partnerCount(CDBHandler& h, qint64 id) {
+    return EntryExpressions::count(db(h), QStringLiteral("ID <> ?"), {id});
+}
+
+void forEachPartner(CDBHandler& h, qint64 id,
+                    const std::function<void(qint64, const QString&, const QString&)>& fn) {
+    EntryExpressions::forEach(db(h), ExpressionFields(h), QStringLiteral("ID <> ?"), {id},
+                              [&](qint64 partner, const EntryRow& r) {
+                                  fn(partner, r.expression(1), r.expression(2));
+                                  return true;
+                              });
 }
 
 } // namespace RelationStore

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class CDBHandler;
@@ -43,5 +44,12 @@ QString cutToCodePoints(const QString& text, int n);
 
 // The trimmed language-1 and language-2 expressions of one entry; nullopt when it is not stored.
 std::optional<std::pair<QString, QString>> expressions(CDBHandler& h, qint64 id);
+
+// The entries a relation of entry id can name: every other one. Their number, and each in ID
+// order with its two expressions.
+qint64 partnerCount(CDBHandler& h, qint64 id);
+void forEachPartner(
+    CDBHandler& h, qint64 id,
+    const std::function<void(qint64 partner, const QString& lang1, const QString& lang2)>& fn);
 
 } // namespace RelationStore

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+
+class Database;
 
 // The synonyms of one language side of the shown entry, as a bound condition on table Synonyme.
 // An entry not yet stored (ID "*") or an ID that is no number has none.
@@ -19,3 +22,7 @@ struct SynonymCriterion {
 
 // The criterion of side sprachNr (1 or 2) for the entry whose list row has idCell in column 1.
 SynonymCriterion SetzeSynonymFilter(const QString& idCell, int sprachNr);
+
+// The display texts (parts joined, the comment in parentheses) of the synonyms the criterion names,
+// in storage order; none for a criterion that names none.
+QStringList synonymExpressions(Database& db, const SynonymCriterion& c);

@@ -1,5 +1,6 @@
 #include "core/WordSearch.h"
 
+#include "core/EntryExpressions.h"
 #include "core/Expression.h"
 #include "database/DBHandler.h"
 #include "platform/db/Database.h"
@@ -62,27 +63,19 @@ int WordSearch::rate(const QString& word, const QString& full, const QString& ma
 WordSearchHits WordSearch::search(CDBHandler& h, const QString& word, bool lang1Asked, const Mapping& map) {
     if (!h.dbKopieren)
         throw EngineError::objectClosed();
-    const QStringList fields{h.lang1_prefix, h.lang1_main, h.lang1_suffix, h.lang1_comment,
-                             h.lang2_prefix, h.lang2_main, h.lang2_suffix, h.lang2_comment};
-    QStringList quoted;
-    for (const QString& f : fields)
-        quoted << Database::quoteName(f);
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM Vokabular ORDER BY ID").arg(quoted.join(QStringLiteral(", ")));
-    const int a = lang1Asked ? 4 : 0; // first field of the answer language
-    const int q = lang1Asked ? 0 : 4;
+    const int a = lang1Asked ? 2 : 1; // the answer language
     WordSearchHits hits;
-    h.dbKopieren->forEachRow(sql, {}, [&](const Database::Row& r) {
-        const QString prefix = r.text(a), main = r.text(a + 1), suffix = r.text(a + 2);
-        // Mapped, then trimmed, as the typed word was.
-        const QString full = extract(map(generiereAusdruck(prefix, main, suffix, QString())));
-        const int rating = rate(word, full, extract(map(main)));
-        if (rating > 0)
-            hits.append(extract(generiereAusdruck(prefix, main, suffix, r.text(a + 3))),
-                        extract(generiereAusdruck(r.text(q), r.text(q + 1), r.text(q + 2), r.text(q + 3))),
-                        rating);
-        return true;
-    });
+    EntryExpressions::forEach(
+        *h.dbKopieren, ExpressionFields(h), QString(), {}, [&](qint64, const EntryRow& r) {
+            const QString main = r.part(a, ExpressionFields::Main);
+            // Mapped, then trimmed, as the typed word was.
+            const QString full = extract(map(generiereAusdruck(
+                r.part(a, ExpressionFields::Prefix), main, r.part(a, ExpressionFields::Suffix), QString())));
+            const int rating = rate(word, full, extract(map(main)));
+            if (rating > 0)
+                hits.append(r.expression(a), r.expression(3 - a), rating);
+            return true;
+        });
     hits.sortBestFirst();
     return hits;
 }

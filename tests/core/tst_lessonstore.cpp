@@ -3,8 +3,10 @@
 
 #include "core/Global.h"
 #include "core/LessonStore.h"
+#include "platform/LxbError.h"
 #include "platform/Settings.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,32 @@ private slots:
         QCOMPARE(back->lists[0], (QStringList{"Book", "Atlas"}));
         QVERIFY(!store.load(QStringLiteral("gaps"))); // names compare exactly
         LXB_VERIFY_HOST(h);
+    }
+
+    // The store's messages under its own name, as the German interface shows them.
+    void germanTexts_data() {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("unwritable") << "The settings file %1 cannot be written."
+                                    << "Die Einstellungsdatei %1 kann nicht geschrieben werden.";
+        QTest::newRow("no name") << "A lesson needs a name."
+                                 << "Eine Lektion braucht einen Namen.";
+    }
+    void germanTexts() {
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        const QByteArray en = english.toUtf8();
+        SetUILanguage(QStringLiteral("De"));
+        QCOMPARE(QCoreApplication::translate("LessonStore", en.constData()), german);
+        QString thrown;
+        try {
+            LessonStore(AppName, dir.filePath(QStringLiteral("lessons.lxb"))).store(QStringLiteral(" "), {});
+        } catch (const LxbError& e) {
+            thrown = e.description;
+        }
+        SetUILanguage(QStringLiteral("En"));
+        QCOMPARE(QCoreApplication::translate("LessonStore", en.constData()), english);
+        QCOMPARE(thrown, QStringLiteral("Eine Lektion braucht einen Namen."));
     }
 };
 LXB_REGISTER_TEST(TestLessonStore);
