@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+// Only declared: runDialog and printerDialog serve the windows. Code without Qt's widgets cannot make
+// a dialog or printer to pass them, so the seam needs neither Qt's widgets nor GUI to build.
 class QDialog;
 class QPrinter;
 class QWidget;
