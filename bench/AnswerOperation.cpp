@@ -1,14 +1,14 @@
 #include "BenchContext.h"
 #include "ListFill.h"
 #include "Operations.h"
+#include "core/AnswerCheck.h"
+#include "core/WordSearch.h"
 #include "list/Liste.h"
 #include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/Form1.h"
-#include "trainer/AnswerCheck.h"
 #include "trainer/Bedeutung.h"
 #include "trainer/Trainer.h"
-#include "trainer/WordSearch.h"
 
 #include <memory>
 

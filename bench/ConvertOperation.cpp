@@ -1,11 +1,11 @@
 #include "BenchContext.h"
 #include "Operations.h"
+#include "core/Utilities.h"
 #include "database/CConverter.h"
 #include "database/DBHandler.h"
 #include "database/DbErrors.h"
 #include "database/Schema.h"
 #include "platform/db/Database.h"
-#include "shell/Utilities.h"
 
 #include <QFileInfo>
 #include <memory>

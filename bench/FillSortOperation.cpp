@@ -4,9 +4,9 @@
 #include "Operations.h"
 #include "list/ListLogic.h"
 #include "list/Liste.h"
+#include "platform/TextOrder.h"
 #include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/grid/TextOrder.h"
 #include "shell/Form1.h"
 
 #include <QAction>

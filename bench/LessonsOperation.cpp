@@ -1,12 +1,12 @@
 #include "BenchContext.h"
 #include "ListFill.h"
 #include "Operations.h"
+#include "core/Global.h"
 #include "list/Liste.h"
 #include "platform/Settings.h"
 #include "selection/CSelection.h"
 #include "selection/Form2.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/ValueLists.h"
 
 #include <QComboBox>

@@ -1,14 +1,14 @@
 #include "ListFill.h"
 
 #include "BenchRunner.h"
+#include "core/Expression.h"
+#include "core/Utilities.h"
 #include "database/DbErrors.h"
 #include "list/ListColumns.h"
 #include "list/Liste.h"
 #include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
-#include "shell/Expression.h"
 #include "shell/Form1.h"
-#include "shell/Utilities.h"
 
 #include <QFileInfo>
 #include <QHash>

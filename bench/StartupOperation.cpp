@@ -1,11 +1,11 @@
 #include "BenchContext.h"
 #include "Operations.h"
+#include "core/Global.h"
 #include "database/KnownFiles.h"
 #include "platform/Settings.h"
 #include "platform/db/Database.h"
 #include "shell/Form1.h"
 #include "shell/Forms.h"
-#include "shell/Global.h"
 #include "shell/frmSplash.h"
 
 #include <QCoreApplication>

@@ -8,9 +8,10 @@
 #include "BenchHost.h"
 #include "BenchRunner.h"
 #include "Operations.h"
+#include "core/Global.h"
 #include "platform/LxbError.h"
+#include "platform/widgets/QtHost.h"
 #include "shell/Forms.h"
-#include "shell/Global.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    installQtHost();
     // The windows read and write settings: into a scratch folder, never the user's.
     QTemporaryDir settingsDir;
     if (!settingsDir.isValid())

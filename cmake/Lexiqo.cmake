@@ -8,11 +8,16 @@ function(lexiqo_library name dir)
 endfunction()
 
 # lexiqo_test(NAME DIR [LIBS ...]): one Qt Test executable of the test classes in DIR, run by CTest
-# under the offscreen platform.
+# under the offscreen platform. It gets the window tests' main and host (lexiqo_testsupport) unless
+# LIBS names lexiqo_testsupport_core, the main of the tests without windows.
 function(lexiqo_test name dir)
     file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
     add_executable(${name} ${_src})
-    target_link_libraries(${name} PRIVATE lexiqo_testsupport ${ARGN})
+    set(_support lexiqo_testsupport)
+    if(lexiqo_testsupport_core IN_LIST ARGN)
+        set(_support)
+    endif()
+    target_link_libraries(${name} PRIVATE ${_support} ${ARGN})
     target_include_directories(${name} PRIVATE ${dir})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

@@ -146,14 +146,6 @@
         <translation>Konfigurationsparameter fehlerhaft!</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be written.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>A lesson needs a name.</source>
-        <translation>Eine Lektion braucht einen Namen.</translation>
-    </message>
-    <message>
         <source>The lesson &apos;%1&apos; no longer fits this database in every point; these values were left out or set back:</source>
         <translation>Die Lektion &apos;%1&apos; passt nicht mehr in allen Punkten zu dieser Datenbank; diese Werte wurden ausgelassen oder zurückgesetzt:</translation>
     </message>

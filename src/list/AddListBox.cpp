@@ -2,18 +2,18 @@
 
 #include "DialogKeys.h"
 #include "Liste.h"
-#include "platform/DialogFrame.h"
+#include "core/Expression.h"
+#include "core/Global.h"
+#include "core/Utilities.h"
 #include "platform/Host.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/DialogFrame.h"
 #include "selection/LstFkt.h"
 #include "shell/ErrorHandling.h"
-#include "shell/Expression.h"
 #include "shell/FontHelp.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/Help.h"
 #include "shell/Messages.h"
-#include "shell/Utilities.h"
 #include "shell/clsCursor.h"
 
 #include <QComboBox>

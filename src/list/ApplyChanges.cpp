@@ -1,6 +1,7 @@
 #include "ApplyChanges.h"
 
 #include "ListColumns.h"
+#include "core/Global.h"
 #include "database/DBHandler.h"
 #include "database/DbErrors.h"
 #include "platform/Host.h"
@@ -9,7 +10,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/ErrorHandling.h"
-#include "shell/Global.h"
 #include "shell/Messages.h"
 
 #include <QCoreApplication>

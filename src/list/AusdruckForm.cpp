@@ -1,13 +1,13 @@
 #include "AusdruckForm.h"
 
 #include "DialogKeys.h"
-#include "platform/ActivationService.h"
-#include "platform/DialogFrame.h"
+#include "core/Expression.h"
+#include "core/Global.h"
 #include "platform/Host.h"
+#include "platform/widgets/ActivationService.h"
+#include "platform/widgets/DialogFrame.h"
 #include "shell/ErrorHandling.h"
-#include "shell/Expression.h"
 #include "shell/FontHelp.h"
-#include "shell/Global.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

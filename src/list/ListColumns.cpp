@@ -1,8 +1,8 @@
 #include "ListColumns.h"
 
+#include "core/Global.h"
 #include "platform/Settings.h"
 #include "platform/grid/FlexGrid.h"
-#include "shell/Global.h"
 
 #include <QCoreApplication>
 #include <algorithm>

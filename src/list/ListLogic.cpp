@@ -1,7 +1,7 @@
 #include "ListLogic.h"
 
 #include "ListColumns.h"
-#include "shell/Expression.h"
+#include "core/Expression.h"
 
 #include <QCoreApplication>
 

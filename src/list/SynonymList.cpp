@@ -1,10 +1,10 @@
 #include "SynonymList.h"
 
+#include "core/Expression.h"
 #include "database/DBHandler.h"
 #include "platform/LxbError.h"
 #include "platform/db/EngineErrors.h"
 #include "platform/db/Recordset.h"
-#include "shell/Expression.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include "DialogKeys.h"
 #include "ListLogic.h"
 #include "Liste.h"
-#include "platform/ActivationService.h"
-#include "platform/DialogFrame.h"
+#include "core/Global.h"
 #include "platform/Host.h"
-#include "platform/ScreenPlacement.h"
-#include "platform/TitleWidth.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/ActivationService.h"
+#include "platform/widgets/DialogFrame.h"
+#include "platform/widgets/ScreenPlacement.h"
+#include "platform/widgets/TitleWidth.h"
 #include "relations/NeueRelation.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+// Only declared: runDialog and printerDialog serve the windows. Code without Qt's widgets cannot make
+// a dialog or printer to pass them, so the seam needs neither Qt's widgets nor GUI to build.
 class QDialog;
 class QPrinter;
 class QWidget;
@@ -70,7 +72,12 @@ public:
     virtual void processEvents() = 0;
 };
 
-// The host in use; the production host unless a test installed its own.
+// The host in use: the one a test or tool installed, else the production host. Calling it before
+// the production host was registered is a fault of the program's start and aborts it.
 Host& host();
-// Installs a host (nullptr restores the production host). The caller keeps ownership.
-void setHost(Host* h);
+// Installs a host (nullptr restores the production host) and returns the one it replaces (nullptr
+// for the production host). The caller keeps ownership.
+Host* setHost(Host* h);
+// Registers the production host. It works through Qt's widgets, so this widget-free layer cannot
+// make it itself: every program start installs it (installQtHost in platform/widgets/QtHost.h).
+void setProductionHost(Host* h);

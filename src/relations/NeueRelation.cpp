@@ -1,21 +1,21 @@
 #include "NeueRelation.h"
 
-#include "RelationStore.h"
 #include "Relationen.h"
+#include "core/Expression.h"
+#include "core/Global.h"
+#include "core/RelationStore.h"
 #include "database/DBHandler.h"
 #include "database/Schema.h"
 #include "list/ListColumns.h"
 #include "list/Liste.h"
 #include "list/frmSuchen.h"
-#include "platform/ActivationService.h"
 #include "platform/Host.h"
 #include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/ActivationService.h"
 #include "selection/LstFkt.h"
 #include "shell/ErrorHandling.h"
-#include "shell/Expression.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/Messages.h"
 
 #include <QComboBox>
@@ -257,23 +257,12 @@ void NeueRelation::InitialisiereFlexGrid() {
         g.setTextMatrix(0, ColLang2, l->MSFlexGrid1->TextMatrix(0, l->txtDeutsch));
 
         CDBHandler& h = Forms::form1()->clsdb;
-        Database& db = RelationStore::db(h);
         const qint64 self = entryId();
-        const auto q = [](const QString& n) { return Database::quoteName(n); };
-        const QString sql =
-            QStringLiteral(
-                "SELECT ID, %1, %2, %3, %4, %5, %6, %7, %8 FROM Vokabular WHERE ID <> ? ORDER BY ID")
-                .arg(q(h.lang1_prefix), q(h.lang1_main), q(h.lang1_suffix), q(h.lang1_comment),
-                     q(h.lang2_prefix), q(h.lang2_main), q(h.lang2_suffix), q(h.lang2_comment));
         // The rows are reserved at once: grown step by step they would keep up to twice the room.
-        g.beginFill(int(
-            db.scalar(QStringLiteral("SELECT count(*) FROM Vokabular WHERE ID <> ?"), {self}).toLongLong()));
-        db.forEachRow(sql, {self}, [&](const Database::Row& r) {
-            const QString l1 = extract(generiereAusdruck(r.text(1), r.text(2), r.text(3), r.text(4)));
-            const QString l2 = extract(generiereAusdruck(r.text(5), r.text(6), r.text(7), r.text(8)));
-            const QString id = QString::number(r.integer(0));
+        g.beginFill(int(RelationStore::partnerCount(h, self)));
+        RelationStore::forEachPartner(h, self, [&](qint64 partner, const QString& l1, const QString& l2) {
+            const QString id = QString::number(partner);
             g.appendRow({QStringView(), QStringView(l1), QStringView(l2), QStringView(id)});
-            return true;
         });
         g.endFill();
         GridGefuellt = true;

@@ -1,14 +1,14 @@
 #include "Relationen.h"
 
 #include "NeueRelation.h"
-#include "RelationStore.h"
+#include "core/Global.h"
+#include "core/RelationStore.h"
 #include "list/ListColumns.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/Messages.h"
 
 #include <QFontMetrics>

@@ -1,11 +1,11 @@
 #include "CQuery.h"
 
+#include "core/Expression.h"
+#include "core/Global.h"
+#include "core/Utilities.h"
 #include "platform/LxbError.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetLike.h"
-#include "shell/Expression.h"
-#include "shell/Global.h"
-#include "shell/Utilities.h"
 
 #include <QCoreApplication>
 

@@ -2,10 +2,10 @@
 
 #include "Form2.h"
 #include "LstFkt.h"
+#include "core/Expression.h"
+#include "core/Global.h"
 #include "platform/Host.h"
-#include "shell/Expression.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/Messages.h"
 #include "shell/ValueLists.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LessonStore.h"
+#include "core/LessonStore.h"
 
 #include <QString>
 #include <QStringList>

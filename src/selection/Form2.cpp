@@ -4,14 +4,14 @@
 #include "CSelection.h"
 #include "LstFkt.h"
 #include "UpDown.h"
+#include "core/Global.h"
+#include "core/Utilities.h"
 #include "frmSelectAuswahl.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/Messages.h"
-#include "shell/Utilities.h"
 #include "shell/ValueLists.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "LstFkt.h"
 
 #include "Form2.h"
+#include "core/Expression.h"
+#include "core/Global.h"
+#include "platform/TextOrder.h"
 #include "platform/db/Database.h"
-#include "platform/grid/TextOrder.h"
 #include "shell/ErrorHandling.h"
-#include "shell/Expression.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/ValueLists.h"
 
 #include <QComboBox>

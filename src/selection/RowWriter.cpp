@@ -1,13 +1,13 @@
 #include "RowWriter.h"
 
+#include "core/Expression.h"
+#include "core/Global.h"
+#include "core/Utilities.h"
 #include "list/Liste.h"
 #include "platform/LxbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
-#include "shell/Expression.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
-#include "shell/Utilities.h"
 
 #include <QCoreApplication>
 

@@ -2,6 +2,8 @@
 
 #include "CQuery.h"
 #include "RowWriter.h"
+#include "core/Expression.h"
+#include "core/Utilities.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
 #include "platform/LxbError.h"
@@ -9,11 +11,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/ErrorHandling.h"
-#include "shell/Expression.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
 #include "shell/Progress.h"
-#include "shell/Utilities.h"
 #include "shell/clsCursor.h"
 #include "trainer/Trainer.h"
 

@@ -1,10 +1,10 @@
 #include "frmSelectAuswahl.h"
 
 #include "Form2.h"
-#include "platform/DialogFrame.h"
+#include "core/Global.h"
+#include "core/Utilities.h"
 #include "platform/Host.h"
-#include "shell/Global.h"
-#include "shell/Utilities.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "Messages.h"
 #include "Progress.h"
-#include "Utilities.h"
+#include "core/Utilities.h"
 #include "platform/Host.h"
 
 #include <QProgressBar>

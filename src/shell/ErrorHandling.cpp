@@ -1,6 +1,6 @@
 #include "ErrorHandling.h"
 
-#include "Global.h"
+#include "core/Global.h"
 #include "platform/Host.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "FontHelp.h"
 
 #include "ErrorHandling.h"
-#include "Global.h"
 #include "Help.h"
-#include "platform/DialogFrame.h"
+#include "core/Global.h"
 #include "platform/Host.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Exceptions.h"
 #include "Forms.h"
+#include "core/Exceptions.h"
 #include "database/DBCreator.h"
 #include "database/DBHandler.h"
 

@@ -2,7 +2,7 @@
 
 #include "Form1.h"
 #include "Forms.h"
-#include "Global.h"
+#include "core/Global.h"
 #include "platform/Host.h"
 #include "platform/LxbError.h"
 

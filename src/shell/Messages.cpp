@@ -1,9 +1,9 @@
 #include "Messages.h"
 
 #include "Form1.h"
-#include "Global.h"
+#include "core/Global.h"
 #include "platform/Host.h"
-#include "platform/MessageBoxPlacement.h"
+#include "platform/widgets/MessageBoxPlacement.h"
 
 #include <QPointer>
 

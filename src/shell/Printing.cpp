@@ -3,11 +3,11 @@
 #include "ErrorHandling.h"
 #include "Form1.h"
 #include "Forms.h"
-#include "Global.h"
+#include "core/Global.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
-#include "platform/PrintSurface.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/PrintSurface.h"
 #include "trainer/Trainer.h"
 
 #include <QPrinter>

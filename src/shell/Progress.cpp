@@ -1,6 +1,6 @@
 #include "Progress.h"
 
-#include "platform/DialogFrame.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

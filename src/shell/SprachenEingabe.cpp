@@ -3,11 +3,11 @@
 #include "Help.h"
 
 #include "ErrorHandling.h"
-#include "Expression.h"
-#include "Global.h"
-#include "Utilities.h"
-#include "platform/DialogFrame.h"
+#include "core/Expression.h"
+#include "core/Global.h"
+#include "core/Utilities.h"
 #include "platform/Host.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #include "ValueLists.h"
 
 #include "ErrorHandling.h"
-#include "Expression.h"
-#include "Global.h"
+#include "core/Expression.h"
+#include "core/Global.h"
 #include "list/Liste.h"
 #include "platform/LxbError.h"
-#include "platform/grid/TextOrder.h"
+#include "platform/TextOrder.h"
 #include "selection/Form2.h"
 
 #include <QComboBox>

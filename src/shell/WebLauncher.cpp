@@ -1,6 +1,6 @@
 #include "WebLauncher.h"
 
-#include "Global.h"
+#include "core/Global.h"
 #include "platform/Host.h"
 #include "platform/Settings.h"
 

@@ -2,9 +2,9 @@
 
 #include "Form1.h"
 #include "Forms.h"
-#include "Global.h"
-#include "platform/DialogFrame.h"
+#include "core/Global.h"
 #include "platform/Host.h"
+#include "platform/widgets/DialogFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

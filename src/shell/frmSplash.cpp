@@ -2,11 +2,11 @@
 
 #include "ErrorHandling.h"
 #include "Form1.h"
-#include "Global.h"
+#include "core/Global.h"
 #include "database/VocabularyFile.h"
 #include "platform/Host.h"
-#include "platform/ScreenPlacement.h"
 #include "platform/Settings.h"
+#include "platform/widgets/ScreenPlacement.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

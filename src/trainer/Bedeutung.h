@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/WordSearch.h"
 #include "shell/Forms.h"
-#include "trainer/WordSearch.h"
 
 #include <QDialog>
 

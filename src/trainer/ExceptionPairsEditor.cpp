@@ -1,11 +1,11 @@
 #include "ExceptionPairsEditor.h"
 
+#include "core/Global.h"
 #include "platform/LxbError.h"
 #include "platform/Settings.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

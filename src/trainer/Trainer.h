@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/AnswerCheck.h"
+#include "core/RelationBrowser.h"
+#include "core/TrainingSequence.h"
 #include "shell/Forms.h"
-#include "trainer/AnswerCheck.h"
-#include "trainer/TrainingSequence.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -141,20 +142,15 @@ public:
     // ---- Relations panel: the entry's relations one at a time, grouped by type.
     bool LadeReferenzen();
     bool GetRelations();
-    void AddRelTypToCombo(const QString& str);
-    void refSort();
-    bool getIndexOfNthEntryForCurrent(int lfd);
-    void DisplayRelation(int rInd);
+    // Shows the relation at the browser's cursor.
+    void DisplayRelation();
     void ClearRelationGrid();
     void SetRelationGridSettings();
     void ReferenzenCombo_Click();
     void cmdRefBack_Click();
     void cmdRefForward_Click();
-    // Index 0 stands for no relation. Types are kept trimmed; an empty one as KeinEintrag.
-    QStringList RefPartner{QString()};
-    QStringList RefTypen{QString()};
-    int RefAnzahl = 0;
-    int RefIndex = 0;
+    // The relations of the entry on screen and the one shown; an empty type is listed as KeinEintrag.
+    const RelationBrowser& relations() const { return m_relations; }
     bool bSetzeRefCombo = false;
 
     // ---- Synonym walk: the spin buttons step through the synonyms of the asked (UpDown1) and the
@@ -272,6 +268,7 @@ private:
         bool active = false;
     };
     SynonymWalk m_synonymWalk[2];
+    RelationBrowser m_relations;
 
     // A score could not be saved in this run (since the last restart), and into which file.
     bool m_scoresNotSaved = false;

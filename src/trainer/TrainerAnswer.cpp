@@ -2,20 +2,20 @@
 // the list and in the database.
 #include "Trainer.h"
 
+#include "core/AnswerCheck.h"
+#include "core/Expression.h"
+#include "core/Global.h"
+#include "core/WordSearch.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
 #include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/ErrorHandling.h"
-#include "shell/Expression.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/Messages.h"
 #include "shell/Progress.h"
-#include "trainer/AnswerCheck.h"
 #include "trainer/AnswerDialogs.h"
 #include "trainer/Bedeutung.h"
-#include "trainer/WordSearch.h"
 #include <QProgressBar>
 
 #include <QAction>

@@ -1,20 +1,17 @@
 // The trainer's relations panel and synonym walk.
 
-#include "SynonymFilter.h"
 #include "Trainer.h"
+#include "core/SynonymFilter.h"
 
+#include "core/Global.h"
+#include "core/RelationStore.h"
 #include "database/DBHandler.h"
 #include "list/ListColumns.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
-#include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
-#include "relations/RelationStore.h"
-#include "selection/LstFkt.h"
 #include "shell/ErrorHandling.h"
-#include "shell/Expression.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/Messages.h"
 
 #include <QComboBox>
@@ -71,9 +68,10 @@ bool Trainer::LadeReferenzen() {
         ReferenzenCombo->clear();
         if (!GetRelations())
             return;
+        ReferenzenCombo->addItems(m_relations.types());
         cmdRefForward->setVisible(true);
         cmdRefBack->setVisible(true);
-        cmdRefForward->setEnabled(RefAnzahl > 1);
+        cmdRefForward->setEnabled(m_relations.count() > 1);
         cmdRefBack->setEnabled(false);
         ReferenzenCombo->setEnabled(true);
         bSetzeRefCombo = true;
@@ -86,10 +84,7 @@ bool Trainer::LadeReferenzen() {
 
 bool Trainer::GetRelations() {
     bool result = false;
-    RefAnzahl = 0;
-    RefIndex = 0;
-    RefPartner = QStringList{QString()};
-    RefTypen = QStringList{QString()};
+    m_relations.clear();
     guarded(HandlerMode::Leave, [&] {
         const QString id = currentListId();
         if (id == QLatin1String("*"))
@@ -98,71 +93,24 @@ bool Trainer::GetRelations() {
         const qint64 n = id.toLongLong(&ok);
         if (!ok)
             return;
-        const auto rels = RelationStore::relationsOf(RelationStore::db(Forms::form1()->clsdb), n);
-        if (rels.isEmpty())
-            return;
-        for (const RelationStore::Relation& r : rels) {
-            ++RefAnzahl;
-            RefPartner << QString::number(r.partner);
-            // An empty type (possible in a converted file) is listed under the placeholder.
-            const QString t = extract(r.typ);
-            RefTypen << (t.isEmpty() ? KeinEintrag : t);
-            AddRelTypToCombo(RefTypen.last());
-        }
-        refSort();
-        result = true;
+        m_relations.load(RelationStore::relationsOf(RelationStore::db(Forms::form1()->clsdb), n),
+                         KeinEintrag);
+        result = !m_relations.isEmpty();
     });
     return result;
 }
 
-void Trainer::AddRelTypToCombo(const QString& str) {
-    QString t = str;
-    AddUniqueItem(t, ReferenzenCombo);
-}
-
-void Trainer::refSort() {
+void Trainer::DisplayRelation() {
     guarded(HandlerMode::Leave, [&] {
-        QStringList T{QString()}, P{QString()};
-        for (int c = 0; c < ReferenzenCombo->count(); ++c) {
-            const QString type = ReferenzenCombo->itemText(c);
-            for (int i = 1; i <= RefAnzahl; ++i) {
-                if (RefTypen[i] == type) {
-                    T << type;
-                    P << RefPartner[i];
-                }
-            }
-        }
-        if (T.size() - 1 == RefAnzahl) {
-            RefTypen = T;
-            RefPartner = P;
-        } else {
-            ZeigeMeldung(tr("An internal error occured!"), MsgStyle::Critical);
-        }
-    });
-}
-
-bool Trainer::getIndexOfNthEntryForCurrent(int lfd) {
-    const QString type = ReferenzenCombo->currentText();
-    int n = 0;
-    for (int i = 1; i <= RefAnzahl; ++i) {
-        if (RefTypen[i] == type && ++n == lfd) {
-            RefIndex = i;
-            return true;
-        }
-    }
-    return false;
-}
-
-void Trainer::DisplayRelation(int rInd) {
-    guarded(HandlerMode::Leave, [&] {
-        if (rInd < 1 || rInd > RefAnzahl)
+        if (m_relations.position() < 1)
             return;
+        const RelationBrowser::Item& rel = m_relations.current();
         FlexGrid& g = *MSFlexGrid1;
-        g.setTextMatrix(0, 0, RefTypen[rInd]);
+        g.setTextMatrix(0, 0, rel.typ);
         bSetzeRefCombo = true;
-        ReferenzenCombo->setCurrentIndex(ReferenzenCombo->findText(RefTypen[rInd], Qt::MatchExactly));
+        ReferenzenCombo->setCurrentIndex(ReferenzenCombo->findText(rel.typ, Qt::MatchExactly));
         bSetzeRefCombo = false;
-        const auto expr = RelationStore::expressions(Forms::form1()->clsdb, RefPartner[rInd].toLongLong());
+        const auto expr = RelationStore::expressions(Forms::form1()->clsdb, rel.partner);
         if (!expr) {
             ZeigeMeldung(QCoreApplication::translate("TrainerRelations", "An internal error occured!"),
                          MsgStyle::Critical);
@@ -182,36 +130,36 @@ void Trainer::ReferenzenCombo_Click() {
             return;
         }
         MSFlexGrid1->setTextMatrix(0, 0, ReferenzenCombo->currentText());
-        if (!getIndexOfNthEntryForCurrent(1)) {
+        if (!m_relations.showType(ReferenzenCombo->currentText())) {
             ZeigeMeldung(QCoreApplication::translate("TrainerRelations", "An internal error occured!"),
                          MsgStyle::Critical);
             return;
         }
-        DisplayRelation(RefIndex);
-        cmdRefBack->setEnabled(RefIndex > 1);
-        cmdRefForward->setEnabled(RefIndex < RefAnzahl);
+        DisplayRelation();
+        cmdRefBack->setEnabled(m_relations.canGoBack());
+        cmdRefForward->setEnabled(m_relations.canGoForward());
     });
 }
 
 void Trainer::cmdRefBack_Click() {
     guarded(HandlerMode::Leave, [&] {
-        if (RefIndex > 1) {
-            --RefIndex;
-            DisplayRelation(RefIndex);
+        if (m_relations.canGoBack()) {
+            m_relations.back();
+            DisplayRelation();
         }
-        cmdRefBack->setEnabled(RefIndex > 1);
-        cmdRefForward->setEnabled(RefIndex < RefAnzahl);
+        cmdRefBack->setEnabled(m_relations.canGoBack());
+        cmdRefForward->setEnabled(m_relations.canGoForward());
     });
 }
 
 void Trainer::cmdRefForward_Click() {
     guarded(HandlerMode::Leave, [&] {
-        if (RefIndex < RefAnzahl) {
-            ++RefIndex;
-            DisplayRelation(RefIndex);
+        if (m_relations.canGoForward()) {
+            m_relations.forward();
+            DisplayRelation();
         }
-        cmdRefBack->setEnabled(RefIndex > 1);
-        cmdRefForward->setEnabled(RefIndex < RefAnzahl);
+        cmdRefBack->setEnabled(m_relations.canGoBack());
+        cmdRefForward->setEnabled(m_relations.canGoForward());
     });
 }
 
@@ -281,16 +229,8 @@ void Trainer::ZeigeSynonym(int SprachNr, bool next) {
             walk = SynonymWalk{};
             walk.active = true;
             const SynonymCriterion c = ::SetzeSynonymFilter(shownIdCell(), SprachNr);
-            if (!c.none) {
-                RelationStore::db(Forms::form1()->clsdb)
-                    .forEachRow(
-                        QStringLiteral("SELECT Prefix, Main, Suffix, Kommentar FROM Synonyme WHERE ") +
-                            c.where() + QStringLiteral(" ORDER BY rowid"),
-                        c.values(), [&](const Database::Row& r) {
-                            walk.texts << generiereAusdruck(r.text(0), r.text(1), r.text(2), r.text(3));
-                            return true;
-                        });
-            }
+            if (!c.none)
+                walk.texts = synonymExpressions(RelationStore::db(Forms::form1()->clsdb), c);
             walk.pos = next ? 1 : int(walk.texts.size());
         }
         const bool asked = (SprachNr == 1) == OptSpanisch1st;

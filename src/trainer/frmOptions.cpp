@@ -2,17 +2,17 @@
 #include "ExceptionPairsEditor.h"
 
 #include "Trainer.h"
+#include "core/Global.h"
 #include "list/Liste.h"
-#include "platform/ActivationService.h"
-#include "platform/DialogFrame.h"
 #include "platform/Host.h"
-#include "platform/ScreenPlacement.h"
+#include "platform/widgets/ActivationService.h"
+#include "platform/widgets/DialogFrame.h"
+#include "platform/widgets/ScreenPlacement.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/Help.h"
 #include "shell/Messages.h"
-#include "shell/Utilities.h"
+#include "shell/WidgetText.h"
 
 #include <QApplication>
 #include <QCheckBox>

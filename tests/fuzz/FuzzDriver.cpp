@@ -1,6 +1,7 @@
 #include "FuzzDriver.h"
 
-#include "shell/Global.h"
+#include "core/Global.h"
+#include "platform/widgets/QtHost.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -50,6 +51,7 @@ void initApplication() {
     Q_UNUSED(app);
     QApplication::setApplicationName(QStringLiteral("LXB"));
     QApplication::setQuitOnLastWindowClosed(false);
+    installQtHost();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, run);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, run);
     InitGlobals();

@@ -11,6 +11,7 @@
 // still there unchanged, apart from the entry the run edited on purpose.
 #include "FuzzDriver.h"
 
+#include "core/Global.h"
 #include "database/DBHandler.h"
 #include "database/KnownFiles.h"
 #include "list/ListColumns.h"
@@ -22,7 +23,6 @@
 #include "selection/Form2.h"
 #include "shell/Form1.h"
 #include "shell/Forms.h"
-#include "shell/Global.h"
 #include "shell/SampleDatabase.h"
 #include "shell/frmSplash.h"
 

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "../core/CoreTestSupport.h"
 #include "../shell/WindowTestSupport.h"
+#include "core/Expression.h"
+#include "core/Utilities.h"
 #include "fixtures/Fixtures.h"
 #include "list/ListColumns.h"
 #include "list/Liste.h"
-#include "platform/ActivationService.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
-#include "shell/Expression.h"
+#include "platform/widgets/ActivationService.h"
 #include "shell/Form1.h"
-#include "shell/Utilities.h"
 
 #include <QStringList>
 #include <QTest>
@@ -30,12 +31,7 @@ inline void resetWindows() {
 }
 
 // An entry with the two expressions given by their main parts.
-inline FixtureEntry entry(const QString& main1, const QString& main2) {
-    FixtureEntry e;
-    e.lang1Main = main1;
-    e.lang2Main = main2;
-    return e;
-}
+using coretest::entry;
 
 // Opens the file as the main window's database: handler, recordsets, language and field names.
 inline bool openInForm1(const QString& path, bool readOnly = false) {

@@ -2,11 +2,11 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "list/AddListBox.h"
 #include "platform/AppPaths.h"
 #include "selection/Form2.h"
 #include "shell/FontHelp.h"
-#include "shell/Global.h"
 #include "shell/Help.h"
 
 #include <QApplication>

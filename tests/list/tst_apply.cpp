@@ -3,10 +3,10 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "platform/db/EngineErrors.h"
 #include "relations/Relationen.h"
 #include "selection/Form2.h"
-#include "shell/Global.h"
 #include "trainer/Trainer.h"
 
 #include <QAction>

@@ -3,15 +3,15 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "list/AddListBox.h"
 #include "list/frmSuchen.h"
 #include "list/frmVokabelEingabe.h"
-#include "platform/ActivationService.h"
 #include "platform/Settings.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/GridKeys.h"
+#include "platform/widgets/ActivationService.h"
 #include "selection/Form2.h"
-#include "shell/Global.h"
 #include "shell/Printing.h"
 #include "shell/ValueLists.h"
 

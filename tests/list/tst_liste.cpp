@@ -2,10 +2,10 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "list/frmSuchen.h"
 #include "platform/Settings.h"
-#include "platform/TitleWidth.h"
-#include "shell/Global.h"
+#include "platform/widgets/TitleWidth.h"
 #include "shell/SprachenEingabe.h"
 #include "shell/ValueLists.h"
 #include "shell/frmSplash.h"

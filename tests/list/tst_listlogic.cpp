@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "list/ListColumns.h"
 #include "list/ListLogic.h"
 #include "platform/Settings.h"
-#include "shell/Global.h"
 
 #include <QTest>
 

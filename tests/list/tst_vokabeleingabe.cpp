@@ -2,11 +2,11 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "list/AusdruckForm.h"
 #include "list/TypingLimit.h"
 #include "list/frmVokabelEingabe.h"
 #include "shell/FontHelp.h"
-#include "shell/Global.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "TestMain.h"
-#include "platform/ActivationService.h"
 #include "platform/Host.h"
+#include "platform/widgets/ActivationService.h"
 
 #include <QApplication>
 #include <QMessageBox>

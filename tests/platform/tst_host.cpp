@@ -1,7 +1,7 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
-#include "platform/ActivationService.h"
+#include "platform/widgets/ActivationService.h"
 
 #include <QDialog>
 #include <QLineEdit>

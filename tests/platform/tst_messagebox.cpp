@@ -1,8 +1,8 @@
 #include "TestMain.h"
 #include "platform/Host.h"
-#include "platform/MessageBoxPlacement.h"
-#include "platform/MessageBoxStyle.h"
-#include "platform/TitleWidth.h"
+#include "platform/widgets/MessageBoxPlacement.h"
+#include "platform/widgets/MessageBoxStyle.h"
+#include "platform/widgets/TitleWidth.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
-#include "platform/ScreenPlacement.h"
+#include "platform/widgets/ScreenPlacement.h"
 
 #include <QDialog>
 #include <QMargins>

@@ -1,6 +1,6 @@
 #include "GridTestSupport.h"
 #include "TestMain.h"
-#include "platform/grid/TextOrder.h"
+#include "platform/TextOrder.h"
 
 #include <QAbstractItemModel>
 #include <QLocale>

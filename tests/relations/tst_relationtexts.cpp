@@ -1,7 +1,7 @@
 #include "RelationsTestSupport.h"
 #include "TestMain.h"
 
-#include "shell/Global.h"
+#include "core/Global.h"
 
 #include <QCoreApplication>
 

@@ -3,9 +3,9 @@
 #include "../list/ListTestSupport.h"
 #include "ScriptedHost.h"
 
+#include "core/Global.h"
 #include "platform/Settings.h"
 #include "selection/Form2.h"
-#include "shell/Global.h"
 
 #include <QListWidget>
 #include <QTemporaryDir>

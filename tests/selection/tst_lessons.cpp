@@ -310,25 +310,6 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // A blank item of a list gets no key and its position number is skipped; loading reads on past
-    // the gap. A list without items leaves its section empty.
-    void blankItems() {
-        ScriptedHost h;
-        Form2* f = open();
-        LessonStore store(AppName, Forms::form1()->DBName);
-        LessonData d;
-        d.lists[0] = QStringList{"Book", "   ", "", "Atlas"};
-        store.store(QStringLiteral("Gaps"), d);
-        const QString lesson = fileSection(f) + QStringLiteral("\\Gaps");
-        QCOMPARE(GetAllSettings(AppName, lesson + "\\Quelle"), Pairs({{"I0", "Book"}, {"I3", "Atlas"}}));
-        QCOMPARE(GetAllSettings(AppName, lesson + "\\Bereich"), Pairs());
-        const auto back = store.load(QStringLiteral("Gaps"));
-        QVERIFY(back);
-        QCOMPARE(back->lists[0], (QStringList{"Book", "Atlas"}));
-        QVERIFY(!store.load(QStringLiteral("gaps"))); // names compare exactly
-        LXB_VERIFY_HOST(h);
-    }
-
     // Names with separators and characters the settings file gives a meaning: each is one lesson,
     // listed raw, loaded and deleted alone; deleting "a" never touches the lessons whose names
     // begin with "a" and a separator.

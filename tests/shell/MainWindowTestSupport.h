@@ -4,12 +4,12 @@
 #include "WindowTestSupport.h"
 #include "fixtures/Fixtures.h"
 
+#include "core/Global.h"
 #include "list/Liste.h"
 #include "platform/Settings.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/Form1.h"
 #include "shell/Forms.h"
-#include "shell/Global.h"
 #include "shell/SampleDatabase.h"
 #include "shell/frmSplash.h"
 

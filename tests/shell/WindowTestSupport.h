@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Global.h"
 #include "shell/Forms.h"
-#include "shell/Global.h"
 
 #include <QGuiApplication>
 

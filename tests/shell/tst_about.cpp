@@ -2,9 +2,9 @@
 #include "TestMain.h"
 #include "WindowTestSupport.h"
 
+#include "core/Global.h"
 #include "shell/Form1.h"
 #include "shell/Forms.h"
-#include "shell/Global.h"
 #include "shell/frmInfo.h"
 
 #include <QLabel>

@@ -1,6 +1,7 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "database/CConverter.h"
 #include "database/DBHandler.h"
 #include "fixtures/Fixtures.h"
@@ -8,7 +9,6 @@
 #include "platform/db/EngineErrors.h"
 #include "shell/ConversionDialogs.h"
 #include "shell/Forms.h"
-#include "shell/Global.h"
 #include "shell/Progress.h"
 
 #include <QFileInfo>

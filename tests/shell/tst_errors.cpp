@@ -1,10 +1,10 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
-#include "platform/MessageBoxPlacement.h"
+#include "core/Global.h"
+#include "platform/widgets/MessageBoxPlacement.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/Messages.h"
 
 #include <QTest>

@@ -2,13 +2,13 @@
 #include "TestMain.h"
 #include "WindowTestSupport.h"
 
+#include "core/Global.h"
 #include "list/Liste.h"
 #include "platform/AppPaths.h"
 #include "selection/Form2.h"
 #include "shell/FontHelp.h"
 #include "shell/Form1.h"
 #include "shell/Forms.h"
-#include "shell/Global.h"
 #include "shell/Help.h"
 
 #include <QAction>

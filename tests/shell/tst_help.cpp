@@ -5,10 +5,10 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/SprachenEingabe.h"
 
+#include "core/Global.h"
 #include "platform/AppPaths.h"
 #include "shell/Form1.h"
 #include "shell/Forms.h"
-#include "shell/Global.h"
 #include "shell/Help.h"
 
 #include <QDialog>

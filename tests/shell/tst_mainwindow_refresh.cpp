@@ -1,8 +1,8 @@
 #include "MainWindowTestSupport.h"
 #include "TestMain.h"
 
+#include "platform/TextOrder.h"
 #include "platform/db/Database.h"
-#include "platform/grid/TextOrder.h"
 #include "selection/Form2.h"
 #include "shell/SprachenEingabe.h"
 #include "shell/ValueLists.h"

@@ -4,13 +4,13 @@
 #include "WindowTestSupport.h"
 #include "fixtures/Fixtures.h"
 
+#include "core/Global.h"
 #include "list/Liste.h"
 #include "platform/LxbError.h"
 #include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/Form1.h"
 #include "shell/Forms.h"
-#include "shell/Global.h"
 #include "shell/Printing.h"
 #include "trainer/Trainer.h"
 

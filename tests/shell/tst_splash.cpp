@@ -1,9 +1,9 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "platform/LxbError.h"
 #include "shell/Form1.h"
-#include "shell/Global.h"
 #include "shell/Progress.h"
 #include "shell/frmSplash.h"
 

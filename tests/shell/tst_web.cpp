@@ -1,8 +1,8 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "platform/Settings.h"
-#include "shell/Global.h"
 #include "shell/WebLauncher.h"
 
 #include <QtTest>

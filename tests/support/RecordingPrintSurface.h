@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PrintSurface.h"
+#include "platform/widgets/PrintSurface.h"
 
 #include <QList>
 #include <QString>

@@ -1,77 +1,24 @@
 #pragma once
 
-#include "platform/Host.h"
+#include "ScriptedCoreHost.h"
 
-#include <QList>
-#include <QStringList>
-#include <deque>
-#include <functional>
-
-// A host for tests: records what the program showed and answers from queued scripts.
-// A message box, dialog or file dialog with no queued answer is a test failure.
-class ScriptedHost : public Host {
+// The test host of the window tests: as ScriptedCoreHost, and it also drives the modal dialogs and
+// answers the printer dialog from queued scripts. A dialog with no queued script is a test failure.
+class ScriptedHost : public ScriptedCoreHost {
 public:
-    struct Message {
-        QString text;
-        int style = 0;
-        QString title;
-    };
-
-    // Installs itself as the program's host; the destructor restores the previous one.
-    ScriptedHost();
-    ~ScriptedHost() override;
-    ScriptedHost(const ScriptedHost&) = delete;
-    ScriptedHost& operator=(const ScriptedHost&) = delete;
-
     // --- scripts
-    std::deque<int> messageAnswers;                         // answers to message boxes, in order
     std::deque<std::function<int(QDialog&)>> dialogScripts; // each drives one modal dialog
-    std::deque<QString> fileAnswers;                        // "" = cancel
     std::deque<bool> printerAnswers;
-    std::function<quint32(quint32)> randomFn; // default: a fixed-seed generator
-    UrlOpenResult urlResult = UrlOpenResult::Opened;
-    QRect workArea{0, 0, 1920, 1040};
-    QDate date{2026, 12, 14};
-    // Called when a message box is shown, before it is answered (e.g. to look at the windows).
-    std::function<void(const Message&)> onMessage;
     // When true, runDialog shows the dialog (modeless) and waits until it is the active window before
     // its script runs, so that its show and Activate logic runs as in production; a dialog the script
     // left open is hidden afterwards. When false, the script gets the dialog without it being shown.
     bool showDialogs = false;
 
     // --- records
-    QList<Message> messages;
-    QList<FileDialogRequest> fileRequests;
     QStringList dialogsShown; // object names (or class names) of the dialogs run
-    QStringList urls;
-    QString clipboard;
-    int beeps = 0;
-    QStringList unexpected; // interactions that had no script
 
-    // Texts of the recorded messages.
-    QStringList messageTexts() const;
-    // Empty when every interaction was scripted and every script was used; else what went wrong.
-    QString problems() const;
+    QString problems() const override;
 
-    // Host
-    int messageBox(const QString& text, int style, const QString& title) override;
     int runDialog(QDialog& dialog) override;
-    QString fileDialog(const FileDialogRequest& request) override;
     bool printerDialog(QPrinter& printer, QWidget* parent) override;
-    void beep() override { ++beeps; }
-    void setClipboardText(const QString& text) override { clipboard = text; }
-    QString clipboardText() override { return clipboard; }
-    UrlOpenResult openUrl(const QString& url) override;
-    QRect screenWorkArea() override { return workArea; }
-    QDate today() override { return date; }
-    quint32 random(quint32 bound) override;
-    void processEvents() override;
-
-private:
-    void fail(const QString& what);
-    Host* m_previous = nullptr;
-    quint64 m_seed = 0x2545F4914F6CDD1DULL;
 };
-
-// Fails the current test when the host saw an unscripted interaction or kept an unused script.
-#define LXB_VERIFY_HOST(h) QVERIFY2((h).problems().isEmpty(), qPrintable((h).problems()))

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,15 +28,15 @@ QString lxbtest::settingsFolder() {
     return g_settingsFolder;
 }
 
-int main(int argc, char** argv) {
+int lxbtest::run(int& argc, char** argv, const AppFactory& makeApp) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // A private runtime folder where the environment has none (CI, containers).
     QTemporaryDir runtimeDir;
     if (qgetenv("XDG_RUNTIME_DIR").isEmpty())
         qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("LXB"));
+    const std::unique_ptr<QCoreApplication> app = makeApp(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("LXB"));
 
     // Settings go to a folder of the run, never to the user's configuration.
     QTemporaryDir settingsDir;

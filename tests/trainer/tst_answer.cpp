@@ -1,14 +1,15 @@
+#include "../core/AnswerFixture.h"
 #include "../list/ListTestSupport.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "core/AnswerCheck.h"
+#include "core/Global.h"
 #include "platform/AppPaths.h"
 #include "platform/Settings.h"
 #include "platform/db/EngineErrors.h"
 #include "shell/FontHelp.h"
-#include "shell/Global.h"
 #include "shell/Help.h"
-#include "trainer/AnswerCheck.h"
 #include "trainer/AnswerDialogs.h"
 #include "trainer/Bedeutung.h"
 #include "trainer/ExceptionPairsEditor.h"
@@ -26,34 +27,9 @@
 #include <QtTest>
 
 using namespace listtest;
+using namespace answerfixture;
 
 namespace {
-
-const QString kSimilar = QStringLiteral("Similar meaning for expression in English");
-const QString kDifferent = QStringLiteral("Different meaning for expression in English");
-
-// Entry 0 "casa" / "das Haus (Gebäude)", score 3, synonym "Heim" (German side) and "hogar" on the
-// English side; a similar-meaning relation 0 -> 1 ("Zuhause", whose synonym is "Daheim"); a
-// different-meaning relation 2 -> 0 ("Hund"), so entry 0 is its "nach" end; a "See also" relation
-// 0 -> 3 ("Katze"), which is no alternative answer.
-QList<FixtureEntry> entries() {
-    FixtureEntry e0 = entry(QStringLiteral("casa"), QStringLiteral("Haus"));
-    e0.lang2Prefix = QStringLiteral("das");
-    e0.lang2Kommentar = QStringLiteral("Gebäude");
-    e0.score = 3;
-    e0.synonyme = {{2, {}, QStringLiteral("Heim"), {}, {}}, {1, {}, QStringLiteral("hogar"), {}, {}}};
-    e0.relationen = {{1, kSimilar}, {3, QStringLiteral("See also")}};
-    FixtureEntry e1 = entry(QStringLiteral("hogar"), QStringLiteral("Zuhause"));
-    e1.synonyme = {{2, {}, QStringLiteral("Daheim"), {}, {}}};
-    FixtureEntry e2 = entry(QStringLiteral("perro"), QStringLiteral("Hund"));
-    e2.relationen = {{0, kDifferent}};
-    FixtureEntry e3 = entry(QStringLiteral("gato"), QStringLiteral("Katze"));
-    return {e0, e1, e2, e3};
-}
-
-QString identity(const QString& s) {
-    return s;
-}
 
 int scoreInFile(qint64 id) {
     return Forms::form1()
@@ -103,107 +79,6 @@ private slots:
         Forms::form1()->GetExceptions();
     }
     void cleanup() { resetWindows(); }
-
-    // The look-ups alone: exact, synonym and relation matches for entry 0, answer in German.
-    void lookups_data() {
-        QTest::addColumn<bool>("mainOnly");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("verdict"); // exact, synonym, or the relation type; "" for none
-        QTest::newRow("whole") << false << "das Haus"
-                               << "exact";
-        QTest::newRow("main only") << true << "Haus"
-                                   << "exact";
-        QTest::newRow("main when whole expected") << false << "Haus"
-                                                  << "";
-        QTest::newRow("comment never expected") << false << "das Haus (Gebäude)"
-                                                << "";
-        QTest::newRow("case counts exactly") << false << "das haus"
-                                             << "";
-        QTest::newRow("synonym any case") << false << "HEIM"
-                                          << "synonym";
-        QTest::newRow("synonym of the other side") << false << "hogar"
-                                                   << "";
-        QTest::newRow("relation partner") << false << "zuhause" << kSimilar;
-        QTest::newRow("partner's synonym") << true << "daheim" << kSimilar;
-        QTest::newRow("relation at the nach end") << false << "HUND" << kDifferent;
-        QTest::newRow("other relation types") << false << "Katze"
-                                              << "";
-        QTest::newRow("pattern characters") << false << "%"
-                                            << "";
-        QTest::newRow("quote") << false << "'"
-                               << "";
-        QTest::newRow("empty") << false << ""
-                               << "";
-    }
-    void lookups() {
-        QFETCH(bool, mainOnly);
-        QFETCH(QString, typed);
-        QFETCH(QString, verdict);
-        AnswerCheck c(*Forms::form1()->clsdb.dbKopieren, identity, mainOnly, true);
-        const QString id = QString::number(ids[0]);
-        QString got;
-        if (c.expected(QStringLiteral(" das "), QStringLiteral("Haus "), QString()) == typed)
-            got = QStringLiteral("exact");
-        else if (c.IsSynonym(SetzeSynonymFilter(id, 2), typed))
-            got = QStringLiteral("synonym");
-        else
-            got = c.CheckForSpecialRelation(id, kSimilar, kDifferent, typed, nullptr);
-        QCOMPARE(got, verdict);
-        // A row not yet stored has neither synonyms nor relations.
-        QVERIFY(!c.IsSynonym(SetzeSynonymFilter(QStringLiteral("*"), 2), typed));
-        QCOMPARE(c.CheckForSpecialRelation(QStringLiteral("*"), kSimilar, kDifferent, typed, nullptr),
-                 QString());
-    }
-
-    // Relation types match exactly without regard to case, never as a pattern, whatever the language
-    // name holds; a missing partner is skipped and the next relation still examined.
-    void relationTypesAndMissingPartners() {
-        Database& db = *Forms::form1()->clsdb.dbKopieren;
-        const QString odd = QStringLiteral("O'Br#i*[e]%n");
-        db.exec(QStringLiteral("UPDATE Referenzen SET Typ = ? WHERE Typ = ?"),
-                {QStringLiteral("similar MEANING for expression in ") + odd, kSimilar});
-        db.exec(QStringLiteral("UPDATE Referenzen SET Typ = ? WHERE Typ = ?"),
-                {QStringLiteral("Different meaning for expression in O'Br_i*[e]%n"), kDifferent});
-        AnswerCheck c(db, identity, false, true);
-        const QString id = QString::number(ids[0]);
-        const QString t1 = QStringLiteral("Similar meaning for expression in ") + odd;
-        const QString t2 = QStringLiteral("Different meaning for expression in ") + odd;
-        bool missing = false;
-        QCOMPARE(c.CheckForSpecialRelation(id, t1, t2, QStringLiteral("Zuhause"), &missing),
-                 QStringLiteral("similar MEANING for expression in ") + odd);
-        QCOMPARE(c.CheckForSpecialRelation(id, t1, t2, QStringLiteral("Hund"), &missing), QString());
-        QVERIFY(!missing);
-        // The first partner gone: reported, and the search goes on.
-        db.exec(QStringLiteral("UPDATE Referenzen SET Typ = ? WHERE nach = ?"), {t2, ids[3]});
-        db.exec(QStringLiteral("UPDATE Referenzen SET Typ = ? WHERE von = ?"), {t2, ids[2]});
-        db.exec(QStringLiteral("DELETE FROM Vokabular WHERE ID = ?"), {ids[3]});
-        QCOMPARE(c.CheckForSpecialRelation(id, t1, t2, QStringLiteral("hund"), &missing), t2);
-        QVERIFY(missing);
-    }
-
-    void scoreRule_data() {
-        QTest::addColumn<QString>("cell");
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("score");
-        QTest::newRow("1 right stays") << "1" << ModusRichtig << 1;
-        QTest::newRow("6 wrong stays") << "6" << ModusFalsch << 6;
-        QTest::newRow("3 right") << "3" << ModusRichtig << 2;
-        QTest::newRow("3 wrong") << "3" << ModusFalsch << 4;
-        QTest::newRow("other mode") << "3" << 2 << 3;
-        QTest::newRow("empty right") << "" << ModusRichtig << 5;
-        QTest::newRow("empty wrong") << "" << ModusFalsch << 6;
-        QTest::newRow("0") << "0" << ModusRichtig << 5;
-        QTest::newRow("7") << "7" << ModusFalsch << 6;
-        QTest::newRow("x") << "x" << ModusRichtig << 5;
-        QTest::newRow("blank before") << " 3" << ModusRichtig << 5;
-        QTest::newRow("two digits") << "33" << ModusFalsch << 6;
-    }
-    void scoreRule() {
-        QFETCH(QString, cell);
-        QFETCH(int, mode);
-        QFETCH(int, score);
-        QCOMPARE(scoreAfterVerdict(cell, mode), score);
-    }
 
     // Write mode through the windows: the typed answer, the questions asked and their answers, and
     // the verdict in the grid, in the file and on the trainer.

@@ -2,8 +2,8 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "platform/Settings.h"
-#include "shell/Global.h"
 #include "trainer/AnswerDialogs.h"
 #include "trainer/ExceptionPairsEditor.h"
 #include "trainer/Trainer.h"

@@ -1,10 +1,10 @@
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "list/Liste.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/Forms.h"
-#include "shell/Global.h"
 #include "shell/Progress.h"
 #include "trainer/Trainer.h"
 

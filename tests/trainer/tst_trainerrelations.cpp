@@ -111,7 +111,7 @@ private slots:
         t->ReferenzenCombo->setCurrentIndex(1);
         emit t->ReferenzenCombo->activated(1);
         QCOMPARE(shown(t), QStringLiteral("Typ B|sun|Sonne"));
-        QCOMPARE(t->RefIndex, 3);
+        QCOMPARE(t->relations().position(), 3);
         QVERIFY(t->cmdRefBack->isEnabled() && !t->cmdRefForward->isEnabled());
 
         // The next question clears the panel; the list of another entry is read anew.
@@ -119,7 +119,7 @@ private slots:
         verifyNoRelationsLook(t);
         t->Command3_Click();
         QCOMPARE(shown(t), QStringLiteral("Typ A|house|Haus"));
-        QCOMPARE(t->RefAnzahl, 1);
+        QCOMPARE(t->relations().count(), 1);
         QVERIFY(!t->cmdRefBack->isEnabled() && !t->cmdRefForward->isEnabled());
         LXB_VERIFY_HOST(h);
     }

@@ -1,6 +1,6 @@
 #include "GridStore.h"
 
-#include "TextOrder.h"
+#include "platform/TextOrder.h"
 
 #include <QHash>
 #include <QVarLengthArray>

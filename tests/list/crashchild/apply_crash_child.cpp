@@ -3,8 +3,8 @@
 
 #include "../ApplyTestSupport.h"
 
+#include "core/Global.h"
 #include "database/DBHandler.h"
-#include "shell/Global.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,0 +1,225 @@
+#include "core/LessonStore.h"
+
+#include "platform/LxbError.h"
+#include "platform/Settings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+const std::array<QString, 4> kFractionKeys{QStringLiteral("Prefix"), QStringLiteral("Main"),
+                                           QStringLiteral("Suffix"), QStringLiteral("Comment")};
+const std::array<QString, 6> kDateKeys{QStringLiteral("DayMin"),   QStringLiteral("MonthMin"),
+                                       QStringLiteral("YearMin"),  QStringLiteral("DayMax"),
+                                       QStringLiteral("MonthMax"), QStringLiteral("YearMax")};
+
+// The number n of a list item key "I" n; -1 for any other key.
+int indexNumber(const QString& key) {
+    if (key.size() < 2 || key[0] != QLatin1Char('I'))
+        return -1;
+    bool ok = false;
+    const int n = QStringView(key).mid(1).toInt(&ok);
+    return ok && n >= 0 && key[1].isDigit() ? n : -1;
+}
+
+// The number n of a lesson's index key, only in the form the program writes it: "I" and n from 1
+// in decimal without leading zeros. A key edited by hand into another form ("I01", "Ix") is no
+// index key: it is neither listed nor reused, and is left as it is.
+int lessonNumber(const QString& key) {
+    const int n = indexNumber(key);
+    return n >= 1 && key == QStringLiteral("I%1").arg(n) ? n : -1;
+}
+
+QString trimmed(const QString& s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && s[b] == QLatin1Char(' '))
+        ++b;
+    while (e > b && s[e - 1] == QLatin1Char(' '))
+        --e;
+    return s.mid(b, e - b);
+}
+
+[[noreturn]] void notWritable(const SettingsBatch& b) {
+    throw LxbError(75, QCoreApplication::translate("LessonStore", "The settings file %1 cannot be written.")
+                           .arg(b.fileName()));
+}
+
+} // namespace
+
+const std::array<QString, 6> LessonStore::kListSections{
+    QStringLiteral("Quelle"),          QStringLiteral("Bereich"),    QStringLiteral("Wortart"),
+    QStringLiteral("Grammatikalisch"), QStringLiteral("Funktional"), QStringLiteral("Referenzen")};
+
+LessonStore::LessonStore(const QString& appName, const QString& dbPath)
+    : m_app(appName), m_file(settingsName(dbPath.isEmpty() ? QString() : QFileInfo(dbPath).fileName())) {}
+
+QString LessonStore::MakeSubKey(const QString& name) const {
+    QString key = QStringLiteral("Queries\\") + m_file;
+    if (!name.isEmpty())
+        key += QLatin1Char('\\') + settingsName(name);
+    return key;
+}
+
+QStringList LessonStore::names() const {
+    QStringList out;
+    if (!hasFile())
+        return out;
+    for (const auto& [key, value] : SettingsBatch(m_app).all(MakeSubKey(QString())))
+        if (lessonNumber(key) >= 1 && !trimmed(value).isEmpty())
+            out << value;
+    return out;
+}
+
+bool LessonStore::contains(const QString& name) const {
+    return hasFile() && !name.isEmpty() && names().contains(name);
+}
+
+int LessonStore::PrepareAuswahl(SettingsBatch& batch, const QString& name) const {
+    const QString fileKey = MakeSubKey(QString());
+    const auto pairs = batch.all(fileKey);
+    // The lesson's own sections go whether or not the index lists it: sections left by a hand edit
+    // must not mix with the new values.
+    batch.remove(MakeSubKey(name));
+    QSet<int> used;
+    int own = -1;
+    for (const auto& [key, value] : pairs) {
+        const int n = lessonNumber(key);
+        if (n < 1)
+            continue;
+        if (value == name) {
+            // The name keeps its first number; a second index key of the same name goes.
+            if (own < 0)
+                own = n;
+            else
+                batch.remove(fileKey, key);
+            continue;
+        }
+        used.insert(n);
+    }
+    if (own >= 1)
+        return own;
+    int n = 1;
+    while (used.contains(n))
+        ++n;
+    return n;
+}
+
+int LessonStore::store(const QString& name, const LessonData& data) {
+    // An empty name would make the file's index section the lesson's own section.
+    if (!hasFile() || trimmed(name).isEmpty())
+        throw LxbError(5, QCoreApplication::translate("LessonStore", "A lesson needs a name."));
+    SettingsBatch b(m_app);
+    if (!b.isWritable())
+        notWritable(b);
+    const int n = PrepareAuswahl(b, name);
+    b.save(MakeSubKey(QString()), QStringLiteral("I%1").arg(n), name);
+    const QString section = MakeSubKey(name);
+    for (size_t k = 0; k < kListSections.size(); ++k) {
+        const QString listSection = section + QLatin1Char('\\') + kListSections[k];
+        const QStringList& items = data.lists[k];
+        // A blank item gets no key; its position number is skipped.
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (!trimmed(items[i]).isEmpty())
+                b.save(listSection, QStringLiteral("I%1").arg(i), items[i]);
+    }
+    const QString score = section + QStringLiteral("\\Score");
+    b.save(score, QStringLiteral("Min"), data.minScore);
+    b.save(score, QStringLiteral("Max"), data.maxScore);
+    for (int lang = 1; lang <= 2; ++lang) {
+        const auto& parts = lang == 1 ? data.lang1 : data.lang2;
+        for (size_t i = 0; i < 4; ++i)
+            b.save(section + QStringLiteral("\\lang%1").arg(lang), kFractionKeys[i], trimmed(parts[i]));
+    }
+    for (int range = 0; range < 2; ++range) {
+        const auto& d = range == 0 ? data.eingabe : data.aenderung;
+        const QString s =
+            section + (range == 0 ? QStringLiteral("\\Eingabe") : QStringLiteral("\\Aenderung"));
+        // A range at its limits has no keys: loaded, it is at the limits of that day.
+        const int count = range == 0 ? data.eingabeCount : data.aenderungCount;
+        for (int i = 0; i < std::clamp(count, 0, 6); ++i)
+            b.save(s, kDateKeys[size_t(i)], d[size_t(i)]);
+    }
+    b.save(section + QStringLiteral("\\Msc"), QStringLiteral("Zusatz"), data.zusatz);
+    b.save(section + QStringLiteral("\\Msc"), QStringLiteral("Beispielsatz"), data.beispielsatz);
+    if (!b.commit())
+        notWritable(b);
+    return n;
+}
+
+std::optional<LessonData> LessonStore::load(const QString& name) const {
+    if (!hasFile() || name.isEmpty())
+        return std::nullopt;
+    SettingsBatch b(m_app);
+    bool found = false;
+    for (const auto& [key, value] : b.all(MakeSubKey(QString())))
+        if (value == name && lessonNumber(key) >= 1) {
+            found = true;
+            break;
+        }
+    if (!found)
+        return std::nullopt;
+    LessonData d;
+    const QString section = MakeSubKey(name);
+    for (size_t k = 0; k < kListSections.size(); ++k) {
+        // Every item key in the order of its number, so that a gap left by a blank item (or a key
+        // deleted by hand) loses nothing after it.
+        QList<QPair<int, QString>> items;
+        for (const auto& [key, value] : b.all(section + QLatin1Char('\\') + kListSections[k]))
+            if (const int n = indexNumber(key); n >= 0)
+                items.append({n, value});
+        std::stable_sort(items.begin(), items.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (const auto& it : items)
+            d.lists[k] << it.second;
+    }
+    const QString score = section + QStringLiteral("\\Score");
+    d.minScore = b.get(score, QStringLiteral("Min"), QStringLiteral("1"));
+    d.maxScore = b.get(score, QStringLiteral("Max"), QStringLiteral("6"));
+    for (int lang = 1; lang <= 2; ++lang) {
+        auto& parts = lang == 1 ? d.lang1 : d.lang2;
+        for (size_t i = 0; i < 4; ++i)
+            parts[i] = b.get(section + QStringLiteral("\\lang%1").arg(lang), kFractionKeys[i]);
+    }
+    for (int range = 0; range < 2; ++range) {
+        auto& dates = range == 0 ? d.eingabe : d.aenderung;
+        int& count = range == 0 ? d.eingabeCount : d.aenderungCount;
+        const QString s =
+            section + (range == 0 ? QStringLiteral("\\Eingabe") : QStringLiteral("\\Aenderung"));
+        // The first missing key ends the range.
+        count = 0;
+        while (count < 6 && b.contains(s, kDateKeys[size_t(count)])) {
+            dates[size_t(count)] = b.get(s, kDateKeys[size_t(count)]);
+            ++count;
+        }
+    }
+    d.zusatz = b.get(section + QStringLiteral("\\Msc"), QStringLiteral("Zusatz"));
+    d.beispielsatz = b.get(section + QStringLiteral("\\Msc"), QStringLiteral("Beispielsatz"));
+    return d;
+}
+
+LessonStore::Removed LessonStore::remove(const QString& name) {
+    SettingsBatch b(m_app);
+    const QString fileKey = MakeSubKey(QString());
+    if (name.isEmpty())
+        return Removed::NotFound;
+    const auto pairs = hasFile() ? b.all(fileKey) : QList<QPair<QString, QString>>();
+    if (pairs.isEmpty())
+        return Removed::NoLessons;
+    QStringList keys;
+    for (const auto& [key, value] : pairs)
+        if (value == name && lessonNumber(key) >= 1)
+            keys << key;
+    if (keys.isEmpty())
+        return Removed::NotFound;
+    if (!b.isWritable())
+        notWritable(b);
+    for (const QString& key : keys)
+        b.remove(fileKey, key);
+    b.remove(MakeSubKey(name));
+    if (!b.commit())
+        notWritable(b);
+    return Removed::Done;
+}
