@@ -50,30 +50,55 @@ QString orderAndLanguage(const frmOptions* o) {
     return order + lang;
 }
 
-// Sets the trainer's options from a list of the names that are on; order and language default to
-// sequential and language 1 unless named.
+// Options from the names that are on: "seq", "shuffle" or "random" (sequential unless named),
+// "lang2", "test", "loop", "write", "confirm", "main"; and back.
+TrainingOptions optionsFrom(const QString& names) {
+    const QStringList on = names.split(u' ', Qt::SkipEmptyParts);
+    TrainingOptions o;
+    o.shuffle = on.contains("shuffle");
+    o.random = on.contains("random");
+    o.sequentiell = !o.shuffle && !o.random;
+    o.lang1Asked = !on.contains("lang2");
+    o.test = on.contains("test");
+    o.schleife = on.contains("loop");
+    o.schreiben = on.contains("write");
+    o.fehlerBestaetigen = on.contains("confirm");
+    o.mainOnly = on.contains("main");
+    return o;
+}
+
+QString namesOf(const TrainingOptions& o) {
+    QStringList on;
+    const std::pair<bool, const char*> all[] = {{o.sequentiell, "seq"}, {o.shuffle, "shuffle"},
+                                                {o.random, "random"},   {!o.lang1Asked, "lang2"},
+                                                {o.test, "test"},       {o.schleife, "loop"},
+                                                {o.schreiben, "write"}, {o.fehlerBestaetigen, "confirm"},
+                                                {o.mainOnly, "main"}};
+    for (const auto& [value, name] : all)
+        if (value)
+            on << QString::fromLatin1(name);
+    return on.join(u' ');
+}
+
+// Sets the trainer's options (as the options window applies them) from a list of the names that are on; order
+// and language default to sequential and language 1 unless named.
 void setTrainerOptions(const QStringList& on) {
-    Trainer* t = Forms::trainer();
-    t->OptShuffle = on.contains("shuffle");
-    t->OptRandom = on.contains("random");
-    t->OptSequentiell = !t->OptShuffle && !t->OptRandom;
-    t->OptDeutsch1st = on.contains("lang2");
-    t->OptSpanisch1st = !t->OptDeutsch1st;
-    t->OptTest = on.contains("test");
-    t->OptSchleife = on.contains("loop");
-    t->OptSchreiben = on.contains("write");
-    t->OptFehlerBestaetigen = on.contains("confirm");
-    t->OptMainOnly = on.contains("main");
+    Forms::trainer()->applyOptions(optionsFrom(on.join(u' ')));
 }
 
 QStringList trainerOptions() {
     const Trainer* t = Forms::trainer();
     QStringList on;
-    const std::pair<bool, const char*> all[] = {
-        {t->OptSequentiell, "seq"},   {t->OptShuffle, "shuffle"},  {t->OptRandom, "random"},
-        {t->OptSpanisch1st, "lang1"}, {t->OptDeutsch1st, "lang2"}, {t->OptTest, "test"},
-        {t->OptSchleife, "loop"},     {t->OptSchreiben, "write"},  {t->OptFehlerBestaetigen, "confirm"},
-        {t->OptMainOnly, "main"}};
+    const std::pair<bool, const char*> all[] = {{t->options().sequentiell, "seq"},
+                                                {t->options().shuffle, "shuffle"},
+                                                {t->options().random, "random"},
+                                                {t->options().lang1Asked, "lang1"},
+                                                {!t->options().lang1Asked, "lang2"},
+                                                {t->options().test, "test"},
+                                                {t->options().schleife, "loop"},
+                                                {t->options().schreiben, "write"},
+                                                {t->options().fehlerBestaetigen, "confirm"},
+                                                {t->options().mainOnly, "main"}};
     for (const auto& [value, name] : all)
         if (value)
             on << QString::fromLatin1(name);
@@ -200,6 +225,119 @@ private slots:
         QCOMPARE(shown, QStringLiteral("shuffle/2 XOXOO"));
     }
 
+    // The rules between the options, for the toolbar and the options window alike: what follows
+    // from switching one, the message, and whether a toolbar click restarts the sequence (and under
+    // which options). The one difference: write off on the toolbar also clears confirm and main.
+    void optionRules_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("source"); // toolbar, window, or both
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<QString>("atRestart"); // "" when the restart runs under `after`
+        using M = OptionRules::Message;
+        const int none = int(M::None), loopOff = int(M::LoopOffForRandom),
+                  refused = int(M::LoopNotWithRandom);
+        auto row = [](const char* name, const char* before, const char* option, bool on, const char* source,
+                      const char* after, int message, bool restart, const char* atRestart = "") {
+            QTest::newRow(name) << before << option << on << source << after << message << restart
+                                << atRestart;
+        };
+        row("sequential", "shuffle", "seq", true, "both", "seq", none, false);
+        row("sequential with loop", "shuffle test loop", "seq", true, "both", "seq test loop", none, true);
+        row("shuffled draws a new order", "seq", "shuffle", true, "both", "shuffle", none, true);
+        row("random", "seq", "random", true, "both", "random", none, false);
+        row("random with loop", "seq test loop write", "random", true, "both", "random test write", loopOff,
+            true);
+        row("an order is not left by itself", "shuffle", "seq", false, "both", "shuffle", none, false);
+        row("language 2", "seq", "lang", false, "both", "seq lang2", none, false);
+        row("language 1", "seq lang2 test loop", "lang", true, "both", "seq test loop", none, false);
+        row("test on", "seq", "test", true, "both", "seq test", none, false);
+        row("test on under random keeps loop off", "random loop", "test", true, "both", "random test",
+            loopOff, true);
+        row("test off clears four", "seq test write confirm main", "test", false, "both", "seq", none, false);
+        row("test off with loop restarts before the four go", "seq test loop write", "test", false, "both",
+            "seq", none, true, "seq loop write");
+        row("loop on", "seq test", "loop", true, "both", "seq test loop", none, true);
+        row("loop off", "shuffle test loop", "loop", false, "both", "shuffle test", none, true);
+        row("loop refused under random", "random test", "loop", true, "both", "random test", refused, true);
+        row("write on", "seq test", "write", true, "both", "seq test write", none, false);
+        row("write off on the toolbar clears two", "seq test write confirm main", "write", false, "toolbar",
+            "seq test", none, false);
+        row("write off in the window keeps them", "seq test write confirm main", "write", false, "window",
+            "seq test confirm main", none, false);
+        row("confirm", "seq test write", "confirm", true, "both", "seq test write confirm", none, false);
+        row("main only", "seq test write", "main", true, "both", "seq test write main", none, false);
+        row("main only off", "seq test write main", "main", false, "both", "seq test write", none, false);
+    }
+    void optionRules() {
+        QFETCH(QString, before);
+        QFETCH(QString, option);
+        QFETCH(bool, on);
+        QFETCH(QString, source);
+        QFETCH(QString, after);
+        QFETCH(int, message);
+        QFETCH(bool, restart);
+        QFETCH(QString, atRestart);
+        using OptionRules::Option;
+        const QHash<QString, Option> options{
+            {"seq", Option::Sequentiell}, {"shuffle", Option::Shuffle},
+            {"random", Option::Random},   {"lang", Option::Language},
+            {"test", Option::Test},       {"loop", Option::Schleife},
+            {"write", Option::Schreiben}, {"confirm", Option::FehlerBestaetigen},
+            {"main", Option::MainOnly}};
+        QList<OptionRules::Source> sources;
+        if (source != "window")
+            sources << OptionRules::Source::Toolbar;
+        if (source != "toolbar")
+            sources << OptionRules::Source::OptionsWindow;
+        for (OptionRules::Source src : sources) {
+            const OptionRules::Change c =
+                OptionRules::change(optionsFrom(before), options.value(option), on, src);
+            QCOMPARE(namesOf(c.options), after);
+            QCOMPARE(int(c.message), message);
+            QCOMPARE(c.restart, restart);
+            QCOMPARE(namesOf(c.atRestart), atRestart.isEmpty() ? after : atRestart);
+        }
+    }
+
+    // Which options can be switched: loop with test unless random, write with test, confirm and
+    // main part only with test and write.
+    void optionAvailability_data() {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("usable");
+        QTest::newRow("defaults") << "seq"
+                                  << "";
+        QTest::newRow("test") << "seq test"
+                              << "loop write";
+        QTest::newRow("test, shuffled") << "shuffle test"
+                                        << "loop write";
+        QTest::newRow("test under random") << "random test"
+                                           << "write";
+        QTest::newRow("test and write") << "seq test write"
+                                        << "loop write confirm main";
+        QTest::newRow("random, test and write") << "random test write"
+                                                << "write confirm main";
+        QTest::newRow("write without test") << "seq write confirm"
+                                            << "";
+    }
+    void optionAvailability() {
+        QFETCH(QString, options);
+        QFETCH(QString, usable);
+        const OptionRules::Availability a = OptionRules::available(optionsFrom(options));
+        QStringList got;
+        const std::pair<bool, const char*> all[] = {{a.schleife, "loop"},
+                                                    {a.schreiben, "write"},
+                                                    {a.fehlerBestaetigen, "confirm"},
+                                                    {a.mainOnly, "main"}};
+        for (const auto& [value, name] : all)
+            if (value)
+                got << QString::fromLatin1(name);
+        QCOMPARE(got.join(u' '), usable);
+    }
+
     // The rules between the options, driven by clicks on the real controls.
     void rules_data() {
         QTest::addColumn<QStringList>("clicks");
@@ -280,7 +418,7 @@ private slots:
         // Apply writes what the window shows: loop off after it was refused.
         if (!messages.isEmpty()) {
             o->cmdApply->click();
-            QVERIFY(!Forms::trainer()->OptSchleife);
+            QVERIFY(!Forms::trainer()->options().schleife);
         }
     }
 
@@ -337,9 +475,8 @@ private slots:
         Liste* l = Forms::liste();
         l->MSFlexGrid1->setRows(6);
         Trainer* t = Forms::trainer();
-        t->Command6_Click();
-        t->Position = 3;
-        t->Phase = 1;
+        t->restart();
+        t->placeAt(3, StepPhase::Answer);
         frmOptions* o = openModeless();
         QVERIFY(o);
         for (const char* c : {"Reihenfolge_shuffle", "Sprache_deutsch", "Selbsttest", "Schreiben",
@@ -368,8 +505,8 @@ private slots:
         const QStringList expected =
             applied ? QStringList{"shuffle", "lang2", "test", "confirm"} : QStringList{"seq", "lang1"};
         QCOMPARE(trainerOptions(), expected);
-        QCOMPARE(t->Position, applied ? 0 : 3);
-        QCOMPARE(t->Phase, applied ? 0 : 1);
+        QCOMPARE(t->sequence().Position, applied ? 0 : 3);
+        QCOMPARE(t->sequence().Phase, applied ? StepPhase::Question : StepPhase::Answer);
         if (applied) {
             QVector<int> order;
             for (int i = 1; i <= 5; ++i)
@@ -388,19 +525,19 @@ private slots:
         ScriptedHost h;
         Forms::liste()->MSFlexGrid1->setRows(4);
         Trainer* t = Forms::trainer();
-        t->Position = 2;
+        t->placeAt(2);
         frmOptions* o = openModeless();
         QVERIFY(o);
         o->cmdApply->click();
         QCOMPARE(GetAllSettings(AppName, QStringLiteral("List")).size(), 10);
-        QCOMPARE(t->Position, 0);
+        QCOMPARE(t->sequence().Position, 0);
         click(o, "Reihenfolge_random");
         o->cmdApply->click();
-        t->Position = 2;
+        t->placeAt(2);
         o->cmdCancel->click();
         QVERIFY(!Forms::loaded<frmOptions>());
         QCOMPARE(trainerOptions(), (QStringList{"random", "lang1"}));
-        QCOMPARE(t->Position, 2);
+        QCOMPARE(t->sequence().Position, 2);
         LXB_VERIFY_HOST(h);
     }
 
