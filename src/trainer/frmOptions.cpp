@@ -104,6 +104,22 @@ frmOptions::frmOptions() : QDialog(nullptr, DialogFrame::closeOnly()) {
     (new QVBoxLayout(picOptions[2]))->addWidget(exceptionPairs);
     buildColumnsTab(picOptions[3]);
 
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(tbsOptions);
+    lay->addWidget(picStack, 1);
+    lay->addLayout(buildButtons());
+
+    connect(tbsOptions, &QTabBar::currentChanged, this, [this](int i) { selectTab(i); });
+    // Esc (QDialog's reject) closes like Cancel.
+    connect(this, &QDialog::rejected, this, [this] { Forms::unload(this); });
+    // The window sees keys (Ctrl+Tab) and the mouse over its options before its controls do.
+    qApp->installEventFilter(this);
+    ActivationService::onActivate(this, [this] { Form_Activate(); });
+    Help::installHelpKey(this, Help::TopicOptions);
+    selectTab(0);
+}
+
+QHBoxLayout* frmOptions::buildButtons() {
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
@@ -115,6 +131,9 @@ frmOptions::frmOptions() : QDialog(nullptr, DialogFrame::closeOnly()) {
     cmdCancel->setAutoDefault(false);
     Label3 = new QLabel(QStringLiteral("Hilfe: F1"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+    connect(cmdApply, &QPushButton::clicked, this, &frmOptions::cmdApply_Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Label3);
@@ -122,22 +141,7 @@ frmOptions::frmOptions() : QDialog(nullptr, DialogFrame::closeOnly()) {
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     buttons->addWidget(cmdApply);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(tbsOptions);
-    lay->addWidget(picStack, 1);
-    lay->addLayout(buttons);
-
-    connect(tbsOptions, &QTabBar::currentChanged, this, [this](int i) { selectTab(i); });
-    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
-    connect(cmdApply, &QPushButton::clicked, this, &frmOptions::cmdApply_Click);
-    // Esc (QDialog's reject) closes like Cancel.
-    connect(this, &QDialog::rejected, this, [this] { Forms::unload(this); });
-    // The window sees keys (Ctrl+Tab) and the mouse over its options before its controls do.
-    qApp->installEventFilter(this);
-    ActivationService::onActivate(this, [this] { Form_Activate(); });
-    Help::installHelpKey(this, Help::TopicOptions);
-    selectTab(0);
+    return buttons;
 }
 
 void frmOptions::buildOrderTab(QWidget* panel) {

@@ -11,6 +11,7 @@
 class ExceptionPairsEditor;
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -130,6 +131,8 @@ private:
     void buildOrderTab(QWidget* panel);
     void buildTestTab(QWidget* panel);
     void buildColumnsTab(QWidget* panel);
+    // OK, Cancel and Apply with the help hint, as the row below the tabs.
+    QHBoxLayout* buildButtons();
     // The rule of an option whose control changed, by a click or by code: it shows its message,
     // sets the boxes that follow (whose own rules then run inside it) and which boxes can be used.
     // So the rules also run inside GetOptions.
