@@ -2,6 +2,7 @@
 #include "ListFill.h"
 #include "Operations.h"
 #include "core/AnswerCheck.h"
+#include "core/Global.h"
 #include "core/WordSearch.h"
 #include "list/Liste.h"
 #include "platform/db/Database.h"
@@ -9,7 +10,9 @@
 #include "shell/Form1.h"
 #include "trainer/Bedeutung.h"
 #include "trainer/Trainer.h"
+#include "core/TypedAnswerCheck.h"
 
+#include <QPushButton>
 #include <memory>
 
 namespace {
@@ -56,36 +59,46 @@ BenchOperation answerCheckOperation(BenchContext& ctx) {
     auto row = std::make_shared<int>(0);
     op.setUp = [&ctx, row] {
         Trainer* t = prepareTrainer(ctx);
-        t->OptTest = false;
-        t->OptSequentiell = true;
-        t->OptShuffle = t->OptRandom = false;
-        t->OptSpanisch1st = true;
-        t->Command6_Click();
+        TrainingOptions o = t->options();
+        o.test = false;
+        o.sequentiell = true;
+        o.shuffle = o.random = false;
+        o.lang1Asked = true;
+        t->applyOptions(o);
         *row = rowWithSynonymsAndRelations();
-        t->Position = *row - 1;
-        t->Command3_Click(); // the question of that entry
+        t->placeAt(*row - 1);
+        t->ui().Command3->click(); // the question of that entry
     };
     op.run = [] {
         Trainer* t = Forms::trainer();
         Liste* l = Forms::liste();
-        const FlexGrid& g = *l->MSFlexGrid1;
-        const int r = t->Seq.shownRow;
-        const QString e =
-            AnswerCheck(
-                *Forms::form1()->clsdb.dbKopieren,
-                [](const QString& s) { return Forms::form1()->WorkInException(s); }, t->OptMainOnly, true)
-                .expected(g.TextMatrix(r, l->txtDeutsch_Prefix), g.TextMatrix(r, l->txtDeutsch_Main),
-                          g.TextMatrix(r, l->txtDeutsch_Suffix));
-        const bool right =
-            e == kNoMatch || t->IsSynonym(kNoMatch) || !t->CheckForSpecialRelation(kNoMatch).isEmpty();
-        t->ChangeErrorCount(right ? ModusRichtig : ModusFalsch);
+        Form1* f = Forms::form1();
+        FlexGrid& g = *l->MSFlexGrid1;
+        Database& db = *f->clsdb.dbKopieren;
+        const int r = t->sequence().shownRow;
+        const AnswerCheck check(
+            db, [f](const QString& s) { return f->WorkInException(s); }, t->options().mainOnly, true);
+        TypedAnswer answer;
+        answer.typed = kNoMatch;
+        answer.expected =
+            check.expected(g.TextMatrix(r, l->txtDeutsch_Prefix), g.TextMatrix(r, l->txtDeutsch_Main),
+                           g.TextMatrix(r, l->txtDeutsch_Suffix));
+        answer.idCell = g.TextMatrix(r, 1);
+        answer.similarType = RefTypAehnlicheBedeutung + f->lang1;
+        answer.differentType = RefTypAndereBedeutung + f->lang1;
+        const bool right = checkTypedAnswer(check, answer).finding != AnswerFinding::Wrong;
+        // The score into the record, then into the list, as the trainer writes it.
+        const int score =
+            scoreAfterVerdict(g.TextMatrix(r, l->txtScore), right ? Verdict::Richtig : Verdict::Falsch);
+        writeScore(db, answer.idCell.toLongLong(), score);
+        g.setTextMatrix(r, l->txtScore, QString::number(score));
     };
     op.tearDown = [row] {
         Trainer* t = Forms::trainer();
         Liste* l = Forms::liste();
-        if (t->Seq.shownRow != *row)
+        if (t->sequence().shownRow != *row)
             throw BenchFailure(
-                QStringLiteral("the check judged row %1, expected %2").arg(t->Seq.shownRow).arg(*row));
+                QStringLiteral("the check judged row %1, expected %2").arg(t->sequence().shownRow).arg(*row));
         const qint64 id = l->MSFlexGrid1->TextMatrix(*row, 1).toLongLong();
         const QString stored =
             Forms::form1()

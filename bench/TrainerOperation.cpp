@@ -6,6 +6,8 @@
 #include "shell/Form1.h"
 #include "trainer/Trainer.h"
 
+#include <QPushButton>
+
 namespace {
 
 // The vocabulary in the list and the trainer loaded over it (not timed).
@@ -21,10 +23,13 @@ Trainer* prepareTrainer(BenchContext& ctx) {
     return Forms::trainer();
 }
 
+// The order as the options window applies it (which restarts the sequence).
 void setOrder(Trainer& t, bool shuffle) {
-    t.OptSequentiell = !shuffle;
-    t.OptShuffle = shuffle;
-    t.OptRandom = false;
+    TrainingOptions o = t.options();
+    o.sequentiell = !shuffle;
+    o.shuffle = shuffle;
+    o.random = false;
+    t.applyOptions(o);
 }
 
 // One question and its answer of the entry at position `position` in sequential order.
@@ -35,20 +40,19 @@ BenchOperation stepAt(BenchContext& ctx, const QString& name, std::function<int(
     op.setUp = [&ctx, position] {
         Trainer* t = prepareTrainer(ctx);
         setOrder(*t, false);
-        t->Command6_Click();
-        t->Position = position(t->AnzahlVokabeln) - 1;
+        t->placeAt(position(t->sequence().AnzahlVokabeln) - 1);
     };
     op.run = [] {
         Trainer* t = Forms::trainer();
-        t->Command3_Click();
-        t->Command3_Click();
+        t->ui().Command3->click();
+        t->ui().Command3->click();
     };
     op.tearDown = [position] {
         Trainer* t = Forms::trainer();
-        const int want = position(t->AnzahlVokabeln);
-        if (t->Seq.shownRow != want || t->Phase != 0)
+        const int want = position(t->sequence().AnzahlVokabeln);
+        if (t->sequence().shownRow != want || t->sequence().Phase != StepPhase::Question)
             throw BenchFailure(
-                QStringLiteral("the step showed row %1, expected %2").arg(t->Seq.shownRow).arg(want));
+                QStringLiteral("the step showed row %1, expected %2").arg(t->sequence().shownRow).arg(want));
     };
     return op;
 }
@@ -62,11 +66,12 @@ BenchOperation restartShuffleOperation(BenchContext& ctx) {
     op.name = QStringLiteral("restart_shuffle");
     op.group = QStringLiteral("trainer");
     op.setUp = [&ctx] { setOrder(*prepareTrainer(ctx), true); };
-    op.run = [] { Forms::trainer()->Command6_Click(); };
+    op.run = [] { Forms::trainer()->restart(); };
     op.tearDown = [&ctx] {
         Trainer* t = Forms::trainer();
         const int n = ctx.stats().entries;
-        if (t->AnzahlVokabeln != n || t->Seq.sequenzAt(n) < 1 || t->Seq.sequenzAt(n + 1) != 0)
+        if (t->sequence().AnzahlVokabeln != n || t->sequence().sequenzAt(n) < 1 ||
+            t->sequence().sequenzAt(n + 1) != 0)
             throw BenchFailure(QStringLiteral("no order of %1 rows was drawn").arg(n));
         setOrder(*t, false);
     };

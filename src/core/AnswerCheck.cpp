@@ -89,11 +89,11 @@ QString AnswerCheck::CheckForSpecialRelation(const QString& idCell, const QStrin
     return QString();
 }
 
-int scoreAfterVerdict(const QString& cell, int mode) {
+int scoreAfterVerdict(const QString& cell, Verdict verdict) {
     int score = 6;
     if (cell.size() == 1 && cell[0] >= QLatin1Char('1') && cell[0] <= QLatin1Char('6'))
         score = cell[0].unicode() - '0';
-    const int delta = mode == ModusRichtig ? -1 : mode == ModusFalsch ? 1 : 0;
+    const int delta = verdict == Verdict::Richtig ? -1 : verdict == Verdict::Falsch ? 1 : 0;
     return qBound(1, score + delta, 6);
 }
 

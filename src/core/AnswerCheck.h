@@ -47,13 +47,13 @@ private:
     bool m_lang1Asked;
 };
 
-// Verdict codes of the score rule.
-inline constexpr int ModusRichtig = 0;
-inline constexpr int ModusFalsch = 1;
+// The verdict on an answer, as the score rule takes it.
+enum class Verdict { Richtig, Falsch };
 
 // The score after a verdict: a cell that is not "1".."6" counts as 6 (a new entry's score); right
-// lowers it by one, wrong raises it by one, any other mode keeps it; the result stays in 1..6.
-int scoreAfterVerdict(const QString& cell, int mode);
+// lowers it by one, wrong raises it by one, a value outside the two keeps it; the result stays in
+// 1..6.
+int scoreAfterVerdict(const QString& cell, Verdict verdict);
 
 // Writes the score to the record ID = id. False when the table holds no such record; a failure of
 // the file is thrown (LxbError).

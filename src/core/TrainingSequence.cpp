@@ -2,34 +2,23 @@
 
 #include <utility>
 
-TrainingSequence::TrainingSequence(TrainerOptions& options, Random random)
+TrainingSequence::TrainingSequence(const TrainingOptions& options, Random random)
     : m_opt(options), m_random(std::move(random)) {}
 
-void TrainingSequence::begin(int rows, bool emptied) {
+void TrainingSequence::restart(int rows, QVector<int> order, bool emptied) {
     SequenzAmAnfang = true;
     AnzahlVokabeln = qMax(rows - 1, 0);
     m_emptied = emptied;
-    // Sized to the list at every restart, so that a mark is never written outside it.
+    if (!order.isEmpty()) {
+        m_sequenz = std::move(order);
+        m_sequenzDrawn = true;
+    }
+    // The loop marks are sized to the list at every restart, so that a mark is never written
+    // outside it.
     Schleife.resize(AnzahlVokabeln);
     for (int i = 0; i < AnzahlVokabeln; ++i)
         Schleife[i] = i + 1;
-}
-
-void TrainingSequence::setSequenz(QVector<int> rows) {
-    m_sequenz = std::move(rows);
-    m_sequenzDrawn = true;
-}
-
-void TrainingSequence::initialisiereSchleife() {
-    if (AnzahlVokabeln == 0)
-        return;
-    Schleife.resize(AnzahlVokabeln);
-    for (int i = 0; i < AnzahlVokabeln; ++i)
-        Schleife[i] = i + 1;
-}
-
-void TrainingSequence::resetCounters() {
-    Phase = 0;
+    Phase = StepPhase::Question;
     Position = 0;
     AnzahlImDurchlauf = 0;
     AnzahlGelernt = 0;
@@ -65,7 +54,7 @@ TrainingSequence::Move TrainingSequence::showAt(int row, int rows) {
     Move m;
     if (row < 1 || row >= rows)
         return m;
-    Phase = 1;
+    Phase = StepPhase::Answer;
     shownRow = row;
     m.row = row;
     m.answer = true;
@@ -84,9 +73,9 @@ TrainingSequence::Move TrainingSequence::showPosition(bool moved, int rows) {
 TrainingSequence::Move TrainingSequence::step(int rows) {
     SequenzAmAnfang = false;
     Move m;
-    if (Phase == 1) {
+    if (Phase == StepPhase::Answer) {
         // The answer belongs to the entry whose question is on screen.
-        Phase = 0;
+        Phase = StepPhase::Question;
         if (shownRow >= 1 && shownRow < rows) {
             m.row = shownRow;
             m.answer = true;
@@ -108,7 +97,7 @@ TrainingSequence::Move TrainingSequence::step(int rows) {
         const int row = rowOf(Position);
         if (row >= 1 && row < rows) {
             shownRow = row;
-            Phase = 1;
+            Phase = StepPhase::Answer;
             m.row = row;
             m.judgeTyped = true;
             return m;

@@ -1,23 +1,13 @@
 #pragma once
 
+#include "core/TrainingOptions.h"
+
 #include <QVector>
 #include <functional>
 
-// The trainer's options for one run (never stored). Exactly one order and one language is on; loop
-// only with test and never with random; write only with test.
-struct TrainerOptions {
-    bool sequentiell = true;
-    bool shuffle = false;
-    bool random = false;
-    bool spanisch1st = true; // language 1 is asked
-    bool deutsch1st = false;
-    bool test = false;
-    bool schleife = false;
-    bool schreiben = false;
-    bool fehlerBestaetigen = false;
-    bool mainOnly = false;
-    bool details = true;
-};
+// The half of an entry the next step shows: the question of the next entry, or the answer of the
+// entry whose question is on screen.
+enum class StepPhase { Question, Answer };
 
 // Where the trainer stands in the list and what the next step shows, without any window: the
 // trainer window feeds it the list's row count and acts on what each move returns.
@@ -41,16 +31,13 @@ public:
         bool positionMoved = false; // the window refreshes the navigation controls
     };
 
-    TrainingSequence(TrainerOptions& options, Random random);
+    TrainingSequence(const TrainingOptions& options, Random random);
 
-    // ---- Restart, in the trainer's order: begin, (shuffle), loop, reset.
-    // n := rows - 1; the loop marks are sized to n. emptied: the list's only row is the hidden
-    // blank row that an emptied list keeps, a position but no entry.
-    void begin(int rows, bool emptied = false);
-    // Takes a shuffled order of the rows 1..n (the window draws it with its progress display).
-    void setSequenz(QVector<int> rows);
-    void initialisiereSchleife();
-    void resetCounters();
+    // Starts again over a list of `rows` grid rows (n = rows - 1 positions): at position 0 with the
+    // question due, counters at 0, every entry still to learn. `order` is a shuffled order of the
+    // rows 1..n drawn for this run; empty keeps the order drawn last. emptied: the list's only row is
+    // the hidden blank row that an emptied list keeps, a position but no entry.
+    void restart(int rows, QVector<int> order = {}, bool emptied = false);
 
     // The step (question, then answer).
     Move step(int rows);
@@ -79,7 +66,7 @@ public:
     // State (read by the window and by the answer checking).
     int AnzahlVokabeln = 0;
     int Position = 0;
-    int Phase = 0;
+    StepPhase Phase = StepPhase::Question;
     bool SequenzAmAnfang = true;
     int AnzahlGelernt = 0;
     int AnzahlImDurchlauf = 0;
@@ -92,7 +79,7 @@ private:
     Move showPosition(bool moved, int rows);
     void loopWrap();
 
-    TrainerOptions& m_opt;
+    const TrainingOptions& m_opt;
     Random m_random;
     QVector<int> m_sequenz; // index 0 is position 1
     bool m_sequenzDrawn = false;

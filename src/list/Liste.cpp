@@ -927,7 +927,7 @@ void Liste::enableApply() {
 
 void Liste::restartTrainer() {
     if (Trainer* t = Forms::loaded<Trainer>())
-        t->Command6_Click();
+        t->listChanged();
 }
 
 void Liste::Command3_Click() {

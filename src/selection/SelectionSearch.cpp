@@ -228,7 +228,7 @@ void syncWithList(int rows) {
         l->previousRow = 0;
         g.setRow(0);
     });
-    step([&] { Forms::trainer()->Command6_Click(); });
+    step([&] { Forms::trainer()->listChanged(); });
     step([&] {
         f->ListeNichtLeer = rows > 0;
         if (rows > 0) {

@@ -8,6 +8,7 @@
 #include "platform/Host.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/PrintSurface.h"
+#include "core/Shuffle.h"
 #include "trainer/Trainer.h"
 
 #include <QPrinter>
@@ -33,16 +34,16 @@ QString dropLast(const QString& text) {
 }
 
 // The confirmation of the printing order; the explanation follows the trainer's order option.
-QString orderQuestion(const Trainer& t) {
+QString orderQuestion(const TrainingOptions& t) {
     QString explanation;
-    if (t.OptSequentiell)
+    if (t.sequentiell)
         explanation =
             ListPrintout::tr("For the Trainer the option 'sequential' is set. The vocabulary will be "
                              "printed out in the same order as currently in the Vocab List.");
-    else if (t.OptShuffle)
+    else if (t.shuffle)
         explanation = ListPrintout::tr("For the Trainer the option 'Shuffle' is set. The vocabulary will be "
                                        "shuffled before printed out.");
-    else if (t.OptRandom)
+    else if (t.random)
         explanation = ListPrintout::tr("For the Trainer the option 'Random' is set. The vocabulary will be "
                                        "shuffled before printed out.");
     return explanation +
@@ -131,7 +132,7 @@ void Datei_Drucken_Click() {
         f = Forms::form1();
         t = Forms::trainer();
         l = Forms::liste();
-        confirmed = host().messageBox(orderQuestion(*t), MsgStyle::YesNo,
+        confirmed = host().messageBox(orderQuestion(t->options()), MsgStyle::YesNo,
                                       ListPrintout::tr("Order of vocabulary OK?")) == MsgAnswer::Yes;
     });
     if (!confirmed)
@@ -149,10 +150,11 @@ void Datei_Drucken_Click() {
 
     std::unique_ptr<PrintSurface> surface;
     const bool printed = guarded(HandlerMode::Leave, [&] {
-        if (t->OptShuffle)
-            t->Command6_Click();
+        const TrainingOptions& o = t->options();
+        if (o.shuffle)
+            t->restart();
         surface = printSurfaceFactory()(printer);
-        const bool lang1Left = t->OptSpanisch1st;
+        const bool lang1Left = o.lang1Asked;
         ListPrintout out(*surface, f->DruckRand,
                          {f->DBName, lang1Left ? f->lang1 : f->lang2, lang1Left ? f->lang2 : f->lang1});
         const int leftCol = lang1Left ? l->txtSpanisch : l->txtDeutsch;
@@ -162,15 +164,15 @@ void Datei_Drucken_Click() {
 
         // Random order draws no order in the trainer: the printout draws one of its own.
         QVector<int> randomOrder;
-        if (!t->OptSequentiell && !t->OptShuffle && t->OptRandom)
-            randomOrder = Trainer::shuffledRows(n, [](quint32 bound) { return host().random(bound); });
+        if (!o.sequentiell && !o.shuffle && o.random)
+            randomOrder = shuffledRows(n, [](quint32 bound) { return host().random(bound); });
 
         out.DruckSeite = 0;
         out.PrintHeader();
         out.SetBodyFont();
         for (int i = 1; i <= n; ++i) {
             int row = i;
-            if (!t->OptSequentiell && t->OptShuffle)
+            if (!o.sequentiell && o.shuffle)
                 row = t->returnSequenz(i);
             else if (!randomOrder.isEmpty())
                 row = randomOrder[i - 1];

@@ -2,14 +2,12 @@
 
 #include "core/Expression.h"
 #include "platform/Host.h"
-#include "platform/grid/FlexGrid.h"
 #include "platform/widgets/DialogFrame.h"
 #include "platform/widgets/ScreenPlacement.h"
 #include "shell/ErrorHandling.h"
 #include "shell/FontHelp.h"
 #include "shell/Form1.h"
 #include "shell/Help.h"
-#include "trainer/Trainer.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,14 +73,13 @@ void InputFenster::SetUserInterfaceProperties() {
     OK->setText(tr("OK"));
 }
 
-QString InputFenster::ask() {
+QString InputFenster::ask(bool mainOnly, std::optional<QPoint> over) {
     // A display that ends without OK is an empty answer, never the previous one.
     Wert.clear();
     Text1->clear();
+    Toolbar1->setChecked(mainOnly);
+    m_over = over;
     host().runDialog(*this);
-    // The word search's window shows the answer the search is run for.
-    if (Trainer* t = Forms::loaded<Trainer>())
-        t->EingabeWert = Wert;
     return Wert;
 }
 
@@ -102,24 +99,13 @@ void InputFenster::Command1_Click() {
 }
 
 void InputFenster::Toolbar1_ButtonClick() {
-    guarded(HandlerMode::Continue, [&] {
-        Trainer* t = Forms::trainer();
-        t->Buttons[t->TbIndMainOnly]->setChecked(Toolbar1->isChecked());
-        t->OptMainOnly = Toolbar1->isChecked();
-    });
+    guarded(HandlerMode::Continue, [&] { emit mainOnlyToggled(Toolbar1->isChecked()); });
 }
 
 void InputFenster::Form_Activate() {
     guarded(HandlerMode::Continue, [&] {
-        Trainer* t = Forms::loaded<Trainer>();
-        if (!t)
-            return;
-        Toolbar1->setChecked(t->Buttons[t->TbIndMainOnly]->isChecked());
-        const FlexGrid* g = t->VokabelnGrid;
-        if (t->isVisible()) {
-            const QRect cell = g->cellRect(3, 0);
-            ScreenPlacement::moveOnScreen(this, g->mapToGlobal(QPoint(0, cell.top())));
-        }
+        if (m_over)
+            ScreenPlacement::moveOnScreen(this, *m_over);
     });
     Text1->setFocus();
 }

@@ -3,6 +3,8 @@
 #include "shell/Forms.h"
 
 #include <QDialog>
+#include <QPoint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +13,8 @@ class QToolButton;
 
 // The answer window of write mode: the user types the answer over the answer row of the trainer.
 // Its result is Wert, the typed text passed once through the character-exception mapping and
-// trimmed; a display that ends without OK leaves Wert empty.
+// trimmed; a display that ends without OK leaves Wert empty. Its toggle switches the comparison
+// with the main part only; the trainer follows it at once (mainOnlyToggled).
 class InputFenster : public QDialog {
     Q_OBJECT
 public:
@@ -19,12 +22,14 @@ public:
     void Form_Load() { SetUserInterfaceProperties(); }
     void SetUserInterfaceProperties();
 
-    // Shows the window modal and returns Wert, which the trainer's EingabeWert then holds too.
-    QString ask();
+    // Shows the window modal and returns Wert. The toggle starts as `mainOnly` says; `over` is the
+    // top left corner of the trainer's answer row on the screen, where the window goes (when the
+    // trainer is shown).
+    QString ask(bool mainOnly, std::optional<QPoint> over);
     void OK_Click();
     void Command1_Click(); // the special-characters pad
     void Toolbar1_ButtonClick();
-    // Places the window over the answer row of the trainer and mirrors its main-part button.
+    // Places the window over the answer row of the trainer and gives the answer field the focus.
     void Form_Activate();
 
     QString Wert;
@@ -35,10 +40,16 @@ public:
     QPushButton* Command1 = nullptr;
     QToolButton* Toolbar1 = nullptr; // its one toggle: compare with the main part only
 
+signals:
+    void mainOnlyToggled(bool on);
+
 protected:
     void showEvent(QShowEvent* e) override;
     // Enter held down from the previous answer must not confirm this one unread.
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    std::optional<QPoint> m_over;
 };
 
 // The yes/no question of self-test after the answer is shown. Reply is "Yes" or "No"; closed any

@@ -13,6 +13,7 @@
 #include "shell/Messages.h"
 #include "shell/Progress.h"
 #include "shell/frmSplash.h"
+#include "core/Shuffle.h"
 #include "trainer/frmOptions.h"
 
 #include <QActionGroup>
@@ -45,10 +46,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int TbIndSequentiell = 1, TbIndShuffle = 2, TbIndRandom = 3, TbIndSpanisch1st = 5,
-              TbIndDeutsch1st = 6, TbIndTest = 8, TbIndSchleife = 9, TbIndSchreiben = 10,
-              TbIndFehlerBestaetigen = 11;
 
 // A small picture for a toolbar button: a glyph drawn in the palette's text colour.
 QIcon glyphIcon(const QString& glyph, bool bold = true) {
@@ -174,7 +171,7 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
     connect(ToEnd, &QPushButton::clicked, this, [this] { ToEnd_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Suche, &QPushButton::clicked, this, [this] { Suche_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { restart(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
     buildDetails();
@@ -273,7 +270,7 @@ void Trainer::buildMenus() {
     menExtras->setObjectName(QStringLiteral("menExtras"));
     menSucheZuletzt = act(menExtras, "menSucheZuletzt", QStringLiteral("Suche nach vorheriger Eingabe..."));
 
-    connect(menNeustart, &QAction::triggered, this, [this] { Command6_Click(); });
+    connect(menNeustart, &QAction::triggered, this, [this] { restart(); });
     connect(menClose, &QAction::triggered, this, [this] { Command4_Click(); });
     connect(menMain, &QAction::triggered, this, [this] { menMain_Click(); });
     connect(menTestoptionen, &QAction::triggered, this, [this] { menTestoptionen_Click(); });
@@ -464,18 +461,13 @@ void Trainer::Form_Load() {
         SetRelationGridSettings();
         hideIndicators();
         SplashProgress(87);
-        Options = TrainerOptions{};
-        TbIndMainOnly = 12;
+        Options = TrainingOptions{};
         SplashProgress(89);
-        Phase = 0;
-        Position = 0;
-        AnzahlVokabeln = 0;
-        AnzahlImDurchlauf = 0;
         ProgressBar1->setRange(0, 1);
         SynonymFilter[0].clear();
         SynonymFilter[1].clear();
         SplashProgress(91);
-        Command6_Click();
+        restart();
         SplashProgress(93);
         ClearRelationGrid();
         ReferenzenCombo->setEnabled(false);
@@ -610,7 +602,7 @@ void Trainer::SetUserInterfaceProperties() {
 
 // ---- Sequence
 
-void Trainer::Command6_Click() {
+void Trainer::restart() {
     auto step = [](auto&& f) { guarded(HandlerMode::Continue, f); };
     step([&] {
         SequenzAmAnfang = true;
@@ -621,24 +613,35 @@ void Trainer::Command6_Click() {
         m_scoresNotSaved = false;
         ScoresNotSaved->hide();
     });
+    QVector<int> order;
+    if (OptShuffle)
+        step([&] { order = MischeVokabeln(); });
     step([&] {
         const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
-        Seq.begin(g.Rows(), listIsEmpty(g));
-    });
-    if (OptShuffle)
-        step([&] { MischeVokabeln(); });
-    step([&] { ProgressBar1->setEnabled(!OptRandom); });
-    if (OptTest && OptSchleife)
-        step([&] { Seq.initialisiereSchleife(); });
-    step([&] {
-        Seq.resetCounters();
+        Seq.restart(g.Rows(), std::move(order), listIsEmpty(g));
         m_shownId.clear();
     });
+    step([&] { ProgressBar1->setEnabled(!OptRandom); });
     step([&] {
         RowPositionToUI();
         ZeigeVokabel(0, false);
         InitStatusBar();
     });
+}
+
+void Trainer::listChanged() {
+    restart();
+}
+
+void Trainer::applyOptions(const TrainingOptions& o) {
+    Options = o;
+    guarded(HandlerMode::Continue, [&] { OptionsToUI(); });
+    restart();
+}
+
+void Trainer::placeAt(int position, StepPhase phase) {
+    Position = position;
+    Phase = phase;
 }
 
 void Trainer::setStatusCount(int n) {
@@ -651,28 +654,10 @@ void Trainer::InitStatusBar() {
     StatusPanels[4]->setText(QString());
 }
 
-QVector<int> Trainer::shuffledRows(int n, const std::function<quint32(quint32)>& random,
-                                   const std::function<void(int)>& progress) {
-    QVector<int> rows(qMax(n, 0));
-    for (int i = 0; i < n; ++i)
-        rows[i] = i + 1;
-    // Fisher-Yates from the end: slot k takes one of the rows not yet placed, each equally likely.
-    for (int k = n - 1; k >= 1; --k) {
-        const int j = int(random(quint32(k + 1)));
-        std::swap(rows[k], rows[j]);
-        if (progress)
-            progress(n - k);
-    }
-    if (progress && n >= 1)
-        progress(n);
-    return rows;
-}
-
-void Trainer::MischeVokabeln() {
+QVector<int> Trainer::MischeVokabeln() {
     const int n = Forms::liste()->MSFlexGrid1->Rows() - 1;
-    AnzahlVokabeln = n;
     if (n < 1)
-        return;
+        return {};
     Progress* p = nullptr;
     // A progress window that cannot be shown does not stop the shuffle.
     try {
@@ -687,7 +672,7 @@ void Trainer::MischeVokabeln() {
     }
     QElapsedTimer shown;
     shown.start();
-    Seq.setSequenz(shuffledRows(
+    QVector<int> order = shuffledRows(
         n, [](quint32 bound) { return host().random(bound); },
         [&](int i) {
             if (!p || (shown.elapsed() < 100 && i != n))
@@ -695,11 +680,12 @@ void Trainer::MischeVokabeln() {
             p->ProgressBar1->setValue(i);
             p->refresh();
             shown.restart();
-        }));
+        });
     OptionsToUI();
     RowPositionToUI();
     if (p)
         p->hide();
+    return order;
 }
 
 int Trainer::returnSequenz(int i) {
@@ -749,8 +735,8 @@ void Trainer::Command3_Click() {
         const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
         // The list changed under a pending answer without telling: start again rather than show
         // another entry's answer.
-        if (Phase == 1 && !shownRowIsCurrent()) {
-            Command6_Click();
+        if (Phase == StepPhase::Answer && !shownRowIsCurrent()) {
+            restart();
             return;
         }
         const TrainingSequence::Move m = Seq.step(g.Rows());
@@ -842,10 +828,7 @@ void Trainer::OptionsToUI() {
             Buttons[TbIndShuffle]->setChecked(true);
         else if (OptRandom)
             Buttons[TbIndRandom]->setChecked(true);
-        if (OptSpanisch1st)
-            Buttons[TbIndSpanisch1st]->setChecked(true);
-        else if (OptDeutsch1st)
-            Buttons[TbIndDeutsch1st]->setChecked(true);
+        Buttons[Options.lang1Asked ? TbIndLang1Asked : TbIndLang2Asked]->setChecked(true);
         LanguageNamesToUI();
         Buttons[TbIndTest]->setChecked(OptTest);
         Buttons[TbIndSchleife]->setChecked(OptSchleife);
@@ -857,13 +840,9 @@ void Trainer::OptionsToUI() {
 
 void Trainer::LanguageNamesToUI() {
     const Form1* f1 = Forms::form1();
-    if (OptSpanisch1st) {
-        VokabelnGrid->setTextMatrix(0, 0, f1->lang1);
-        VokabelnGrid->setTextMatrix(2, 0, f1->lang2);
-    } else if (OptDeutsch1st) {
-        VokabelnGrid->setTextMatrix(0, 0, f1->lang2);
-        VokabelnGrid->setTextMatrix(2, 0, f1->lang1);
-    }
+    const bool one = Options.lang1Asked;
+    VokabelnGrid->setTextMatrix(0, 0, one ? f1->lang1 : f1->lang2);
+    VokabelnGrid->setTextMatrix(2, 0, one ? f1->lang2 : f1->lang1);
 }
 
 void Trainer::DatabaseToUI() {
@@ -888,64 +867,60 @@ void Trainer::RowPositionToUI() {
 
 void Trainer::Toolbar1_ButtonClick(int index) {
     guarded(HandlerMode::Continue, [&] {
+        using OptionRules::Option;
         const bool pressed = Buttons[size_t(index)] && Buttons[size_t(index)]->isChecked();
-        auto setOrder = [&](bool seq, bool shuf, bool rnd) {
-            OptSequentiell = seq;
-            OptShuffle = shuf;
-            OptRandom = rnd;
-        };
+        // The order and the language buttons choose; the others switch on and off.
+        Option option = Option::Sequentiell;
+        bool on = true;
         switch (index) {
         case TbIndSequentiell:
-            setOrder(true, false, false);
-            if (OptSchleife)
-                Command6_Click();
+            option = Option::Sequentiell;
             break;
         case TbIndShuffle:
-            setOrder(false, true, false);
-            Command6_Click();
+            option = Option::Shuffle;
             break;
         case TbIndRandom:
-            setOrder(false, false, true);
-            if (OptSchleife) {
-                ZeigeMeldung(tr("The option 'Loop'is being deactivated in order to set option 'Random'."),
-                             MsgStyle::Information);
-                OptSchleife = false;
-                Command6_Click();
-            }
+            option = Option::Random;
             break;
-        case TbIndSpanisch1st:
-        case TbIndDeutsch1st:
-            OptSpanisch1st = index == TbIndSpanisch1st;
-            OptDeutsch1st = !OptSpanisch1st;
-            InvertVokabelnGrid();
-            InvertRelationGrid();
+        case TbIndLang1Asked:
+        case TbIndLang2Asked:
+            option = Option::Language;
+            on = index == TbIndLang1Asked;
             break;
         case TbIndTest:
-            OptTest = pressed;
-            if (!pressed) {
-                if (OptSchleife)
-                    Command6_Click();
-                OptSchleife = OptSchreiben = OptFehlerBestaetigen = OptMainOnly = false;
-            } else if (OptSchleife) {
-                Command6_Click();
-            }
+            option = Option::Test;
+            on = pressed;
             break;
         case TbIndSchleife:
-            OptSchleife = pressed;
-            Command6_Click();
+            option = Option::Schleife;
+            on = pressed;
             break;
         case TbIndSchreiben:
-            OptSchreiben = pressed;
-            if (!pressed)
-                OptFehlerBestaetigen = OptMainOnly = false;
+            option = Option::Schreiben;
+            on = pressed;
             break;
         case TbIndFehlerBestaetigen:
-            OptFehlerBestaetigen = pressed;
+            option = Option::FehlerBestaetigen;
+            on = pressed;
+            break;
+        case TbIndMainOnly:
+            option = Option::MainOnly;
+            on = pressed;
             break;
         default:
-            if (index == TbIndMainOnly)
-                OptMainOnly = pressed;
-            break;
+            return;
+        }
+        const OptionRules::Change c = OptionRules::change(Options, option, on, OptionRules::Source::Toolbar);
+        frmOptions::showRuleMessage(c.message);
+        if (c.restart) {
+            Options = c.atRestart;
+            restart();
+        }
+        Options = c.options;
+        // Question and answer swap on every click of a language button.
+        if (option == Option::Language) {
+            InvertVokabelnGrid();
+            InvertRelationGrid();
         }
     });
     guarded(HandlerMode::Continue, [&] { OptionsToUI(); });
@@ -1051,8 +1026,8 @@ void Trainer::ZeigeVokabel(int row, bool answer) {
         FlexGrid& g = *l->MSFlexGrid1;
         g.setRow(row);
         m_shownId = g.TextMatrix(row, 1);
-        const int q = OptSpanisch1st ? l->txtSpanisch : l->txtDeutsch;
-        const int a = OptSpanisch1st ? l->txtDeutsch : l->txtSpanisch;
+        const int q = Options.lang1Asked ? l->txtSpanisch : l->txtDeutsch;
+        const int a = Options.lang1Asked ? l->txtDeutsch : l->txtSpanisch;
         VokabelnGrid->setTextMatrix(1, 0, g.TextMatrix(row, q));
         if (!answer) {
             VokabelnGrid->setTextMatrix(3, 0, QString());
@@ -1197,30 +1172,30 @@ void Trainer::menDetailsjanein_Click() {
 }
 
 // The View entries select a tab; the tab's click sets the panel and the check marks.
-static void selectTab(Trainer& t, int index) {
-    if (t.TabStrip1->currentIndex() == index)
-        t.TabStrip1_Click();
+void Trainer::selectDetailTab(int index) {
+    if (TabStrip1->currentIndex() == index)
+        TabStrip1_Click();
     else
-        t.TabStrip1->setCurrentIndex(index);
+        TabStrip1->setCurrentIndex(index);
 }
 
 void Trainer::menAttribute_Click() {
     guarded(HandlerMode::Leave, [&] {
-        selectTab(*this, 0);
+        selectDetailTab(0);
         setDetailsShown(true);
     });
 }
 
 void Trainer::menDetails_Click() {
     guarded(HandlerMode::Leave, [&] {
-        selectTab(*this, 1);
+        selectDetailTab(1);
         setDetailsShown(true);
     });
 }
 
 void Trainer::menReferenzen_Click() {
     guarded(HandlerMode::Leave, [&] {
-        selectTab(*this, 2);
+        selectDetailTab(2);
         setDetailsShown(true);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/AnswerCheck.h"
 #include "core/RelationBrowser.h"
+#include "core/TrainingOptions.h"
 #include "core/TrainingSequence.h"
 #include "shell/Forms.h"
 
@@ -26,139 +27,25 @@ class QTabBar;
 class QToolButton;
 class QComboBox;
 class SynonymSpin;
+struct TypedAnswerResult;
 
-// The test window. It walks through the rows of the vocabulary list in sequential, shuffled or
-// random order, shows one language side and then the other, with the entry's details beside it.
-// Loaded hidden at start-up and kept for the whole run.
-class Trainer : public QMainWindow {
-    Q_OBJECT
-public:
-    Trainer();
-    void Form_Load();
-    void Form_Activate();
-    void SetUserInterfaceProperties();
+// The controls of the trainer window, by their names in the window's design, and the state of its
+// view. Only the window changes them; tests reach them through Trainer::ui().
+struct TrainerControls {
+    // The toolbar's buttons by index; 4 and 7 are separators.
+    enum ToolbarIndex {
+        TbIndSequentiell = 1,
+        TbIndShuffle = 2,
+        TbIndRandom = 3,
+        TbIndLang1Asked = 5,
+        TbIndLang2Asked = 6,
+        TbIndTest = 8,
+        TbIndSchleife = 9,
+        TbIndSchreiben = 10,
+        TbIndFehlerBestaetigen = 11,
+        TbIndMainOnly = 12,
+    };
 
-    // ---- Options (not stored; every start begins with these defaults).
-    TrainerOptions Options;
-    bool& OptSequentiell = Options.sequentiell;
-    bool& OptShuffle = Options.shuffle;
-    bool& OptRandom = Options.random;
-    bool& OptSpanisch1st = Options.spanisch1st;
-    bool& OptDeutsch1st = Options.deutsch1st;
-    bool& OptTest = Options.test;
-    bool& OptSchleife = Options.schleife;
-    bool& OptSchreiben = Options.schreiben;
-    bool& OptFehlerBestaetigen = Options.fehlerBestaetigen;
-    bool& OptMainOnly = Options.mainOnly;
-    bool& OptDetails = Options.details;
-    int TbIndMainOnly = 12;
-    QString EingabeWert;
-
-    // ---- The sequence.
-    TrainingSequence Seq;
-    int& AnzahlVokabeln = Seq.AnzahlVokabeln;
-    int& Position = Seq.Position;
-    int& Phase = Seq.Phase;
-    bool& SequenzAmAnfang = Seq.SequenzAmAnfang;
-    int& AnzahlGelernt = Seq.AnzahlGelernt;
-    int& AnzahlImDurchlauf = Seq.AnzahlImDurchlauf;
-    QVector<int>& Schleife = Seq.Schleife;
-    QString SynonymFilter[2];
-
-    // Starts the sequence again from its first position over the list's current rows; in shuffled
-    // order a new order is drawn.
-    void Command6_Click();
-    void Command3_Click(); // the step: question, then answer
-    void back_Click();     // to the beginning
-    void Command1_Click(); // one back
-    void Command2_Click(); // one forward
-    void ToEnd_Click();    // to the end
-    void Command4_Click(); // close (hides)
-    void InitStatusBar();
-    // The list row at position i (from 1) of the shuffled order drawn last. A position outside
-    // that order, or any position before an order was drawn, is reported and gives 0.
-    int returnSequenz(int i);
-
-    // A random order of the rows 1..n (Fisher-Yates); random(b) draws uniformly from [0, b).
-    // progress(i) is told each slot filled, from 1 to n.
-    static QVector<int> shuffledRows(int n, const std::function<quint32(quint32)>& random,
-                                     const std::function<void(int)>& progress = {});
-
-    // ---- Controls from the options and the position.
-    void OptionsToUI();
-    // The names of the asked and the other language over question and answer, from the open
-    // database (none without one).
-    void LanguageNamesToUI();
-    // The main window opened, created or dropped a database: the language names follow it, and
-    // without one the word search has nothing to search.
-    void DatabaseToUI();
-    // The list's Apply gave its new rows their IDs, each in its place: the entry on screen, stored
-    // now, is still the same entry.
-    void rowsStored();
-    void RowPositionToUI();
-    void Toolbar1_ButtonClick(int index);
-    // The toolbar's tooltip for the pointer at x (toolbar coordinates); also sets it.
-    QString Toolbar1_MouseMove(int x);
-    void InvertVokabelnGrid();
-    void InvertRelationGrid();
-    void InitialisiereNoReferences();
-
-    // ---- Display of the current entry.
-    // Shows list row `row` (0: nothing): the question, and with `answer` also the answer and details.
-    void ZeigeVokabel(int row, bool answer);
-    void ClearDetails();
-    // Fills a list from the list's current cell: one item per ";"-separated part.
-    void SetzeFeldVonGridInListbox(QListWidget* ctr);
-    static QStringList listItems(const QString& cell);
-    static QString BereichAufbereiten(const QString& str);
-    void TabStrip1_Click();
-    void VokabelnGrid_Click();
-
-    // ---- View and settings menus.
-    void menDetailsjanein_Click();
-    void menAttribute_Click();
-    void menDetails_Click();
-    void menReferenzen_Click();
-    void menMain_Click();
-    void menTestoptionen_Click();
-    bool detailsShown() const { return m_detailsShown; }
-    int VolleBreite = 0;
-
-    // ---- Answer checking and error score (self-test).
-    // After a question: in write mode the typed answer is judged. After an answer: in self-test
-    // without write mode the user judges it.
-    void DoFehlerhandlingMitSchreiben();
-    void DoFehlerhandlingOhneSchreiben();
-    bool IsSynonym(const QString& str1);
-    QString CheckForSpecialRelation(const QString& str1);
-    // Moves the score of the shown row by the verdict (ModusRichtig, ModusFalsch), in the list and
-    // in its record.
-    void ChangeErrorCount(int mode);
-    // Finds the last typed answer among all entries of the database and lists the likely ones.
-    void Suche_Click();
-    // The synonym criterion of side SprachNr (1, 2) of the shown entry, into SynonymFilter.
-    void SetzeSynonymFilter(int SprachNr);
-
-    // ---- Relations panel: the entry's relations one at a time, grouped by type.
-    bool LadeReferenzen();
-    bool GetRelations();
-    // Shows the relation at the browser's cursor.
-    void DisplayRelation();
-    void ClearRelationGrid();
-    void SetRelationGridSettings();
-    void ReferenzenCombo_Click();
-    void cmdRefBack_Click();
-    void cmdRefForward_Click();
-    // The relations of the entry on screen and the one shown; an empty type is listed as KeinEintrag.
-    const RelationBrowser& relations() const { return m_relations; }
-    bool bSetzeRefCombo = false;
-
-    // ---- Synonym walk: the spin buttons step through the synonyms of the asked (UpDown1) and the
-    // other language (UpDown2), and back to the entry's own expression after the last.
-    void UpDown1_Click(bool up);
-    void UpDown2_Click(bool up);
-
-    // ---- Controls.
     FlexGrid* VokabelnGrid = nullptr;
     QLineEdit* NichtWort = nullptr;
     QLineEdit* Richtig = nullptr;
@@ -234,13 +121,162 @@ public:
     QAction* menDetailsjanein = nullptr;
     QAction* menSucheZuletzt = nullptr;
 
-    bool ReferenzenAktiv = false;
+    int VolleBreite = 0;          // the window's width with the details panel
+    bool ReferenzenAktiv = false; // the relations tab is the selected one
+};
+
+// The test window. It walks through the rows of the vocabulary list in sequential, shuffled or
+// random order, shows one language side and then the other, with the entry's details beside it.
+// Loaded hidden at start-up and kept for the whole run.
+//
+// Other windows tell it what happened (the list changed, its new rows were stored, a database was
+// opened) and hand it new options; everything else it does on its own controls.
+class Trainer : public QMainWindow, private TrainerControls {
+    Q_OBJECT
+public:
+    Trainer();
+    void Form_Load();
+
+    // The list's rows changed (a search filled it, a row was added or deleted): the sequence starts
+    // again over the rows now there.
+    void listChanged();
+    // The list's Apply gave its new rows their IDs, each in its place: the entry on screen, stored
+    // now, is still the same entry.
+    void rowsStored();
+    // The main window opened, created or dropped a database: the language names follow it, and
+    // without one the word search has nothing to search.
+    void DatabaseToUI();
+
+    // The options in force.
+    const TrainingOptions& options() const { return Options; }
+    // New options (the options window's Apply): the controls follow them and the sequence starts
+    // again.
+    void applyOptions(const TrainingOptions& o);
+
+    // Starts the sequence again from its first position over the list's current rows; in shuffled
+    // order a new order is drawn (the Restart command, and the printout before it prints in that
+    // order).
+    void restart();
+    // The list row at position i (from 1) of the shuffled order drawn last. A position outside
+    // that order, or any position before an order was drawn, is reported and gives 0.
+    int returnSequenz(int i);
+
+    // ---- What tests and the benchmark read, and the one state they set up directly.
+    const TrainingSequence& sequence() const { return Seq; }
+    const TrainerControls& ui() const { return *this; }
+    const QString& eingabeWert() const { return EingabeWert; } // the last typed answer
+    bool detailsShown() const { return m_detailsShown; }
+    // Puts the sequence at `position` with `phase` due next, as if the user had stepped there.
+    void placeAt(int position, StepPhase phase = StepPhase::Question);
+
+    // The items of a list cell: one per ";"-separated part.
+    static QStringList listItems(const QString& cell);
+    static QString BereichAufbereiten(const QString& str);
+
+    // The relations of the entry on screen and the one shown; an empty type is listed as KeinEintrag.
+    const RelationBrowser& relations() const { return m_relations; }
 
 private:
+    void Form_Activate();
+    void SetUserInterfaceProperties();
     void buildToolbar();
     void buildDetails();
     void buildMenus();
-    void MischeVokabeln();
+
+    // ---- Relations panel: the entry's relations one at a time, grouped by type.
+    bool LadeReferenzen();
+    bool GetRelations();
+    // Shows the relation at the browser's cursor.
+    void DisplayRelation();
+    void ClearRelationGrid();
+    void SetRelationGridSettings();
+    void ReferenzenCombo_Click();
+    void cmdRefBack_Click();
+    void cmdRefForward_Click();
+    bool bSetzeRefCombo = false;
+
+    // ---- Options (not stored; every start begins with the defaults). The order and test options
+    // by their names in the window's design; the asked language is Options.lang1Asked.
+    TrainingOptions Options;
+    bool& OptSequentiell = Options.sequentiell;
+    bool& OptShuffle = Options.shuffle;
+    bool& OptRandom = Options.random;
+    bool& OptTest = Options.test;
+    bool& OptSchleife = Options.schleife;
+    bool& OptSchreiben = Options.schreiben;
+    bool& OptFehlerBestaetigen = Options.fehlerBestaetigen;
+    bool& OptMainOnly = Options.mainOnly;
+    QString EingabeWert; // the last typed answer, shown by the word search's window
+
+    // ---- The sequence.
+    TrainingSequence Seq;
+    int& AnzahlVokabeln = Seq.AnzahlVokabeln;
+    int& Position = Seq.Position;
+    StepPhase& Phase = Seq.Phase;
+    bool& SequenzAmAnfang = Seq.SequenzAmAnfang;
+    int& AnzahlGelernt = Seq.AnzahlGelernt;
+    QString SynonymFilter[2];
+
+    void Command3_Click(); // the step: question, then answer
+    void back_Click();     // to the beginning
+    void Command1_Click(); // one back
+    void Command2_Click(); // one forward
+    void ToEnd_Click();    // to the end
+    void Command4_Click(); // close (hides)
+    void InitStatusBar();
+    // A shuffled order of the list's rows, drawn with the progress window; empty for an empty list.
+    QVector<int> MischeVokabeln();
+
+    // ---- Controls from the options and the position.
+    void OptionsToUI();
+    // The names of the asked and the other language over question and answer, from the open
+    // database (none without one).
+    void LanguageNamesToUI();
+    void RowPositionToUI();
+    void Toolbar1_ButtonClick(int index);
+    // The toolbar's tooltip for the pointer at x (toolbar coordinates); also sets it.
+    QString Toolbar1_MouseMove(int x);
+    void InvertVokabelnGrid();
+    void InvertRelationGrid();
+    void InitialisiereNoReferences();
+
+    // ---- Display of the current entry.
+    // Shows list row `row` (0: nothing): the question, and with `answer` also the answer and details.
+    void ZeigeVokabel(int row, bool answer);
+    void ClearDetails();
+    // Fills a list from the list's current cell: one item per ";"-separated part.
+    void SetzeFeldVonGridInListbox(QListWidget* ctr);
+    void TabStrip1_Click();
+    void VokabelnGrid_Click();
+
+    // ---- View and settings menus.
+    void menDetailsjanein_Click();
+    void menAttribute_Click();
+    void menDetails_Click();
+    void menReferenzen_Click();
+    void menMain_Click();
+    void menTestoptionen_Click();
+    void selectDetailTab(int index);
+
+    // ---- Answer checking and error score (self-test).
+    // After a question: in write mode the typed answer is judged. After an answer: in self-test
+    // without write mode the user judges it.
+    void DoFehlerhandlingMitSchreiben();
+    void DoFehlerhandlingOhneSchreiben();
+    // Whether the user takes what the checks of a typed answer found as right.
+    bool acceptsFinding(const TypedAnswerResult& r, const QString& wert);
+    // Moves the score of the shown row by the verdict, in the list and in its record.
+    void ChangeErrorCount(Verdict verdict);
+    // Finds the last typed answer among all entries of the database and lists the likely ones.
+    void Suche_Click();
+    // The synonym criterion of side SprachNr (1, 2) of the shown entry, into SynonymFilter.
+    void SetzeSynonymFilter(int SprachNr);
+
+    // ---- Synonym walk: the spin buttons step through the synonyms of the asked (UpDown1) and the
+    // other language (UpDown2), and back to the entry's own expression after the last.
+    void UpDown1_Click(bool up);
+    void UpDown2_Click(bool up);
+
     void ZeigeSynonymKnoepfe();
     void hideIndicators();
     void placeIndicators();
@@ -257,7 +293,7 @@ private:
     void endSynonymWalks();
     // The verdict's score into the record and the cell of the shown row; throws when the file does
     // not take it (reported at the first failure of a run only).
-    void writeShownScore(int mode);
+    void writeShownScore(Verdict verdict);
 
     // The synonym texts of a walk in progress, read when it started; the position shown (0: the
     // entry's own expression). Reading them once keeps the walk's order whatever else reads the

@@ -16,6 +16,7 @@
 #include "shell/Progress.h"
 #include "trainer/AnswerDialogs.h"
 #include "trainer/Bedeutung.h"
+#include "core/TypedAnswerCheck.h"
 #include <QProgressBar>
 
 #include <QAction>
@@ -23,6 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QToolButton>
+#include <optional>
 
 namespace {
 
@@ -38,7 +42,7 @@ Database& database() {
 AnswerCheck Trainer::answerCheck() const {
     return AnswerCheck(
         database(), [](const QString& s) { return Forms::form1()->WorkInException(s); }, OptMainOnly,
-        OptSpanisch1st);
+        Options.lang1Asked);
 }
 
 QString Trainer::shownIdCell() const {
@@ -49,31 +53,15 @@ void Trainer::SetzeSynonymFilter(int SprachNr) {
     SynonymFilter[SprachNr - 1] = ::SetzeSynonymFilter(shownIdCell(), SprachNr).text();
 }
 
-bool Trainer::IsSynonym(const QString& str1) {
-    const int n = OptSpanisch1st ? 2 : 1;
-    SetzeSynonymFilter(n);
-    return answerCheck().IsSynonym(::SetzeSynonymFilter(shownIdCell(), n), str1);
-}
-
-QString Trainer::CheckForSpecialRelation(const QString& str1) {
-    const QString name = OptSpanisch1st ? Forms::form1()->lang1 : Forms::form1()->lang2;
-    bool missing = false;
-    const QString typ = answerCheck().CheckForSpecialRelation(shownIdCell(), RefTypAehnlicheBedeutung + name,
-                                                              RefTypAndereBedeutung + name, str1, &missing);
-    if (missing)
-        ZeigeMeldung(tr("Could not find vocabulary!"), MsgStyle::Critical);
-    return typ;
-}
-
-void Trainer::ChangeErrorCount(int mode) {
+void Trainer::ChangeErrorCount(Verdict verdict) {
     guarded(HandlerMode::Raise, [&] {
         // Only the row whose question is on screen is judged; a list changed under it is left alone.
         // Its score is saved first: a verdict the file did not take counts for nothing, so the
         // loop asks that entry again.
         if (shownRowIsCurrent())
-            writeShownScore(mode);
+            writeShownScore(verdict);
         // In the loop an entry counts as learned once, however often it is answered right.
-        if (mode == ModusRichtig) {
+        if (verdict == Verdict::Richtig) {
             if (OptSchleife)
                 Seq.markLearned();
             else
@@ -82,11 +70,11 @@ void Trainer::ChangeErrorCount(int mode) {
     });
 }
 
-void Trainer::writeShownScore(int mode) {
+void Trainer::writeShownScore(Verdict verdict) {
     Liste* l = Forms::liste();
     FlexGrid& g = *l->MSFlexGrid1;
     const int row = Seq.shownRow;
-    const int score = scoreAfterVerdict(g.TextMatrix(row, l->txtScore), mode);
+    const int score = scoreAfterVerdict(g.TextMatrix(row, l->txtScore), verdict);
     bool ok = false;
     const qint64 id = m_shownId.toLongLong(&ok);
     // The record first: when it cannot be written the cell keeps the score the file holds.
@@ -117,9 +105,9 @@ void Trainer::DoFehlerhandlingOhneSchreiben() {
         return;
     guarded(HandlerMode::Raise, [&] {
         if (Forms::confirmDlg()->ask(this) == QLatin1String("Yes")) {
-            ChangeErrorCount(ModusRichtig);
+            ChangeErrorCount(Verdict::Richtig);
         } else {
-            ChangeErrorCount(ModusFalsch);
+            ChangeErrorCount(Verdict::Falsch);
         }
     });
 }
@@ -129,8 +117,20 @@ void Trainer::DoFehlerhandlingMitSchreiben() {
         return;
     guarded(HandlerMode::Raise, [&] {
         InputFenster* input = Forms::inputFenster();
-        const QString wert = input->ask();
-        Phase = 1;
+        // The answer window's toggle switches the comparison with the main part only at once.
+        const QMetaObject::Connection follow =
+            connect(input, &InputFenster::mainOnlyToggled, this, [this](bool on) {
+                Buttons[TbIndMainOnly]->setChecked(on);
+                OptMainOnly = on;
+            });
+        const auto unfollow = qScopeGuard([&] { disconnect(follow); });
+        std::optional<QPoint> over;
+        if (isVisible())
+            over = VokabelnGrid->mapToGlobal(QPoint(0, VokabelnGrid->cellRect(3, 0).top()));
+        const QString wert = input->ask(Buttons[TbIndMainOnly]->isChecked(), over);
+        // The word search's window shows the answer the search is run for.
+        EingabeWert = wert;
+        Phase = StepPhase::Answer;
         Command3_Click();
         VokabelnGrid->setRow(3);
         // The answer was shown for the remembered row; without it (the list changed) there is
@@ -140,38 +140,28 @@ void Trainer::DoFehlerhandlingMitSchreiben() {
         Liste* l = Forms::liste();
         const FlexGrid& g = *l->MSFlexGrid1;
         const int row = Seq.shownRow;
-        const bool two = OptSpanisch1st; // the answer is expected in language 2
         const AnswerCheck check = answerCheck();
-        const QString e =
-            check.expected(g.TextMatrix(row, two ? l->txtDeutsch_Prefix : l->txtSpanisch_Prefix),
-                           g.TextMatrix(row, two ? l->txtDeutsch_Main : l->txtSpanisch_Main),
-                           g.TextMatrix(row, two ? l->txtDeutsch_Suffix : l->txtSpanisch_Suffix));
-        const QString t = extract(wert);
-        bool right = e == t;
-        if (!right) {
-            const int askStyle = MsgStyle::YesNo | MsgStyle::Question;
-            if (IsSynonym(t)) {
-                right = ZeigeMeldung(tr("The expression typed in, was recognized as Synonym for the required "
-                                        "expression.") +
-                                         QLatin1Char('\r') + tr("Shall the input be regarded as correct?"),
-                                     askStyle) == MsgAnswer::Yes;
-            } else if (const QString r = CheckForSpecialRelation(t); !r.isEmpty()) {
-                right =
-                    ZeigeMeldung(tr("The expression typed in, was recognized as the following Reference to "
-                                    "the required expression: '") +
-                                     r + QLatin1Char('.') + QLatin1Char('\r') +
-                                     tr("'Shall the input be regarded as correct?"),
-                                 askStyle) == MsgAnswer::Yes;
-            } else if (OptFehlerBestaetigen) {
-                right =
-                    Forms::confirmForm()->ask(wert, VokabelnGrid->TextMatrix(3, 0)) == QLatin1String("Nein");
-            }
-        }
-        if (right) {
-            ChangeErrorCount(ModusRichtig);
+        const bool lang2 = check.answerSide() == 2; // the answer is expected in language 2
+        TypedAnswer answer;
+        answer.typed = extract(wert);
+        answer.expected =
+            check.expected(g.TextMatrix(row, lang2 ? l->txtDeutsch_Prefix : l->txtSpanisch_Prefix),
+                           g.TextMatrix(row, lang2 ? l->txtDeutsch_Main : l->txtSpanisch_Main),
+                           g.TextMatrix(row, lang2 ? l->txtDeutsch_Suffix : l->txtSpanisch_Suffix));
+        answer.idCell = shownIdCell();
+        const QString asked = Options.lang1Asked ? Forms::form1()->lang1 : Forms::form1()->lang2;
+        answer.similarType = RefTypAehnlicheBedeutung + asked;
+        answer.differentType = RefTypAndereBedeutung + asked;
+        answer.confirmErrors = OptFehlerBestaetigen;
+        const TypedAnswerResult found = checkTypedAnswer(check, answer);
+        // Past the exact comparison the check read the synonyms of the answer side.
+        if (found.finding != AnswerFinding::Exact)
+            SetzeSynonymFilter(check.answerSide());
+        if (acceptsFinding(found, wert)) {
+            ChangeErrorCount(Verdict::Richtig);
             Richtig->show();
         } else {
-            ChangeErrorCount(ModusFalsch);
+            ChangeErrorCount(Verdict::Falsch);
             host().beep();
             NichtWort->setText(tr("Not: ") + extract(wert));
             NichtWort->show();
@@ -179,6 +169,32 @@ void Trainer::DoFehlerhandlingMitSchreiben() {
             menSucheZuletzt->setEnabled(true);
         }
     });
+}
+
+bool Trainer::acceptsFinding(const TypedAnswerResult& r, const QString& wert) {
+    if (r.partnerMissing)
+        ZeigeMeldung(tr("Could not find vocabulary!"), MsgStyle::Critical);
+    const int askStyle = MsgStyle::YesNo | MsgStyle::Question;
+    switch (r.finding) {
+    case AnswerFinding::Exact:
+        return true;
+    case AnswerFinding::Synonym:
+        return ZeigeMeldung(tr("The expression typed in, was recognized as Synonym for the required "
+                               "expression.") +
+                                QLatin1Char('\r') + tr("Shall the input be regarded as correct?"),
+                            askStyle) == MsgAnswer::Yes;
+    case AnswerFinding::Relation:
+        return ZeigeMeldung(tr("The expression typed in, was recognized as the following Reference to the "
+                               "required expression: '") +
+                                r.relationType + QLatin1Char('.') + QLatin1Char('\r') +
+                                tr("'Shall the input be regarded as correct?"),
+                            askStyle) == MsgAnswer::Yes;
+    case AnswerFinding::Confirmation:
+        return Forms::confirmForm()->ask(wert, VokabelnGrid->TextMatrix(3, 0)) == QLatin1String("Nein");
+    case AnswerFinding::Wrong:
+        break;
+    }
+    return false;
 }
 
 void Trainer::Suche_Click() {
@@ -195,7 +211,7 @@ void Trainer::Suche_Click() {
         p->refresh();
         WordSearchHits hits;
         try {
-            hits = WordSearch::search(Forms::form1()->clsdb, word, OptSpanisch1st,
+            hits = WordSearch::search(Forms::form1()->clsdb, word, Options.lang1Asked,
                                       [](const QString& s) { return Forms::form1()->WorkInException(s); });
         } catch (...) {
             p->hide();

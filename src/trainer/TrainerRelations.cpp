@@ -116,8 +116,8 @@ void Trainer::DisplayRelation() {
                          MsgStyle::Critical);
             return;
         }
-        g.setTextMatrix(OptSpanisch1st ? 1 : 2, 0, expr->first);
-        g.setTextMatrix(OptSpanisch1st ? 2 : 1, 0, expr->second);
+        g.setTextMatrix(Options.lang1Asked ? 1 : 2, 0, expr->first);
+        g.setTextMatrix(Options.lang1Asked ? 2 : 1, 0, expr->second);
     });
 }
 
@@ -209,11 +209,11 @@ void Trainer::endSynonymWalks() {
 }
 
 void Trainer::UpDown1_Click(bool up) {
-    ZeigeSynonym(OptSpanisch1st ? 1 : 2, up);
+    ZeigeSynonym(Options.lang1Asked ? 1 : 2, up);
 }
 
 void Trainer::UpDown2_Click(bool up) {
-    ZeigeSynonym(OptSpanisch1st ? 2 : 1, up);
+    ZeigeSynonym(Options.lang1Asked ? 2 : 1, up);
 }
 
 void Trainer::ZeigeSynonym(int SprachNr, bool next) {
@@ -233,7 +233,7 @@ void Trainer::ZeigeSynonym(int SprachNr, bool next) {
                 walk.texts = synonymExpressions(RelationStore::db(Forms::form1()->clsdb), c);
             walk.pos = next ? 1 : int(walk.texts.size());
         }
-        const bool asked = (SprachNr == 1) == OptSpanisch1st;
+        const bool asked = (SprachNr == 1) == Options.lang1Asked;
         const int gridRow = asked ? 1 : 3;
         if (walk.pos >= 1 && walk.pos <= walk.texts.size()) {
             VokabelnGrid->setTextMatrix(gridRow, 0, walk.texts[walk.pos - 1]);

@@ -98,10 +98,54 @@ frmOptions::frmOptions() : QDialog(nullptr, DialogFrame::closeOnly()) {
         picOptions.append(panel);
         picStack->addWidget(panel);
     }
+    buildOrderTab(picOptions[0]);
+    buildTestTab(picOptions[1]);
+    exceptionPairs = new ExceptionPairsEditor(picOptions[2]);
+    (new QVBoxLayout(picOptions[2]))->addWidget(exceptionPairs);
+    buildColumnsTab(picOptions[3]);
 
-    // Tab 1: order and language.
-    QWidget* orderPanel = picOptions[0];
-    fraSample1 = new QGroupBox(QStringLiteral("Vokabeln"), orderPanel);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(tbsOptions);
+    lay->addWidget(picStack, 1);
+    lay->addLayout(buildButtons());
+
+    connect(tbsOptions, &QTabBar::currentChanged, this, [this](int i) { selectTab(i); });
+    // Esc (QDialog's reject) closes like Cancel.
+    connect(this, &QDialog::rejected, this, [this] { Forms::unload(this); });
+    // The window sees keys (Ctrl+Tab) and the mouse over its options before its controls do.
+    qApp->installEventFilter(this);
+    ActivationService::onActivate(this, [this] { Form_Activate(); });
+    Help::installHelpKey(this, Help::TopicOptions);
+    selectTab(0);
+}
+
+QHBoxLayout* frmOptions::buildButtons() {
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdApply = new QPushButton(QStringLiteral("Über&nehmen"), this);
+    cmdApply->setObjectName(QStringLiteral("cmdApply"));
+    cmdApply->setDefault(true);
+    cmdOK->setAutoDefault(false);
+    cmdCancel->setAutoDefault(false);
+    Label3 = new QLabel(QStringLiteral("Hilfe: F1"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+    connect(cmdApply, &QPushButton::clicked, this, &frmOptions::cmdApply_Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Label3);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdApply);
+    return buttons;
+}
+
+void frmOptions::buildOrderTab(QWidget* panel) {
+    fraSample1 = new QGroupBox(QStringLiteral("Vokabeln"), panel);
     fraSample1->setObjectName(QStringLiteral("fraSample1"));
     auto makeRadio = [](const char* name, const char* germanCaption, QWidget* parent) {
         auto* b = new QRadioButton(QString::fromUtf8(germanCaption), parent);
@@ -116,7 +160,7 @@ frmOptions::frmOptions() : QDialog(nullptr, DialogFrame::closeOnly()) {
     auto* orderLay = new QVBoxLayout(fraSample1);
     for (QRadioButton* b : {Reihenfolge_sequentiell, Reihenfolge_shuffle, Reihenfolge_random})
         orderLay->addWidget(b);
-    Frame1 = new QGroupBox(QStringLiteral("Sprachen"), orderPanel);
+    Frame1 = new QGroupBox(QStringLiteral("Sprachen"), panel);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Sprache_spanisch = makeRadio("Sprache_spanisch", "", Frame1);
     Sprache_deutsch = makeRadio("Sprache_deutsch", "", Frame1);
@@ -127,16 +171,28 @@ frmOptions::frmOptions() : QDialog(nullptr, DialogFrame::closeOnly()) {
         b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
         langLay->addWidget(b);
     }
-    Erklaerung_Reihenfolge = makeExplanationLabel("Erklaerung_Reihenfolge", orderPanel);
-    auto* orderPanelLay = new QVBoxLayout(orderPanel);
-    orderPanelLay->addWidget(fraSample1);
-    orderPanelLay->addWidget(Frame1);
-    orderPanelLay->addWidget(Erklaerung_Reihenfolge);
-    orderPanelLay->addStretch(1);
+    Erklaerung_Reihenfolge = makeExplanationLabel("Erklaerung_Reihenfolge", panel);
+    auto* panelLay = new QVBoxLayout(panel);
+    panelLay->addWidget(fraSample1);
+    panelLay->addWidget(Frame1);
+    panelLay->addWidget(Erklaerung_Reihenfolge);
+    panelLay->addStretch(1);
 
-    // Tab 2: the test options, each dependent one indented under the option it needs.
-    QWidget* testPanel = picOptions[1];
-    fraSample2 = new QGroupBox(QStringLiteral("Vokabeltest"), testPanel);
+    // An order's rule runs when it becomes the chosen one.
+    using OptionRules::Option;
+    const std::pair<QRadioButton*, Option> orders[] = {{Reihenfolge_sequentiell, Option::Sequentiell},
+                                                       {Reihenfolge_shuffle, Option::Shuffle},
+                                                       {Reihenfolge_random, Option::Random}};
+    for (const auto& [b, option] : orders)
+        connect(b, &QRadioButton::toggled, this, [this, option = option](bool on) {
+            if (on)
+                runRule(option, true);
+        });
+}
+
+void frmOptions::buildTestTab(QWidget* panel) {
+    // Each option that needs another one is indented under it.
+    fraSample2 = new QGroupBox(QStringLiteral("Vokabeltest"), panel);
     fraSample2->setObjectName(QStringLiteral("fraSample2"));
     auto makeCheck = [this](const char* name, const char* germanCaption) {
         auto* b = new QCheckBox(QString::fromUtf8(germanCaption), fraSample2);
@@ -155,19 +211,23 @@ frmOptions::frmOptions() : QDialog(nullptr, DialogFrame::closeOnly()) {
     testLay->addLayout(indented(Schreiben, 1));
     testLay->addLayout(indented(FehlerBestaetigen, 2));
     testLay->addLayout(indented(MainOnly, 2));
-    KommentarLabel = makeExplanationLabel("KommentarLabel", testPanel);
-    auto* testPanelLay = new QVBoxLayout(testPanel);
-    testPanelLay->addWidget(fraSample2);
-    testPanelLay->addWidget(KommentarLabel);
-    testPanelLay->addStretch(1);
+    KommentarLabel = makeExplanationLabel("KommentarLabel", panel);
+    auto* panelLay = new QVBoxLayout(panel);
+    panelLay->addWidget(fraSample2);
+    panelLay->addWidget(KommentarLabel);
+    panelLay->addStretch(1);
 
-    // Tab 3: the character-exception pairs.
-    exceptionPairs = new ExceptionPairsEditor(picOptions[2]);
-    (new QVBoxLayout(picOptions[2]))->addWidget(exceptionPairs);
+    // A box's rule runs whenever its tick changes, by a click or by code. Confirm errors and main
+    // part only have none.
+    using OptionRules::Option;
+    const std::pair<QCheckBox*, Option> ruled[] = {
+        {Selbsttest, Option::Test}, {Schreiben, Option::Schreiben}, {Schleife, Option::Schleife}};
+    for (const auto& [b, option] : ruled)
+        connect(b, &QCheckBox::toggled, this, [this, option = option](bool on) { runRule(option, on); });
+}
 
-    // Tab 4: the list columns.
-    QWidget* colPanel = picOptions[3];
-    Frame2 = new QGroupBox(QStringLiteral("Folgende Spalten sollen angezeigt werden:"), colPanel);
+void frmOptions::buildColumnsTab(QWidget* panel) {
+    Frame2 = new QGroupBox(QStringLiteral("Folgende Spalten sollen angezeigt werden:"), panel);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto makeBox = [this](const char* name, const char* germanCaption) {
         auto* box = new QCheckBox(QString::fromUtf8(germanCaption), Frame2);
@@ -193,67 +253,17 @@ frmOptions::frmOptions() : QDialog(nullptr, DialogFrame::closeOnly()) {
     Label4 =
         new QLabel(QStringLiteral("Geben Sie hier an, welche Spalten in der Vokabelliste angezeigt werden "
                                   "sollen, und welche Spalten ausgeblendet werden sollen."),
-                   colPanel);
+                   panel);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setWordWrap(true);
-    auto* colLay = new QVBoxLayout(colPanel);
-    colLay->addWidget(Frame2);
-    colLay->addWidget(Label4);
-    colLay->addStretch(1);
+    auto* panelLay = new QVBoxLayout(panel);
+    panelLay->addWidget(Frame2);
+    panelLay->addWidget(Label4);
+    panelLay->addStretch(1);
     const ColumnStates design = ColumnVisibility::designState();
     const auto boxes = columnBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
         setValue(boxes[i], design[i]);
-
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdApply = new QPushButton(QStringLiteral("Über&nehmen"), this);
-    cmdApply->setObjectName(QStringLiteral("cmdApply"));
-    cmdApply->setDefault(true);
-    cmdOK->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
-    Label3 = new QLabel(QStringLiteral("Hilfe: F1"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Label3);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdApply);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(tbsOptions);
-    lay->addWidget(picStack, 1);
-    lay->addLayout(buttons);
-
-    connect(tbsOptions, &QTabBar::currentChanged, this, [this](int i) { selectTab(i); });
-    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
-    connect(cmdApply, &QPushButton::clicked, this, &frmOptions::cmdApply_Click);
-    // Esc (QDialog's reject) closes like Cancel.
-    connect(this, &QDialog::rejected, this, [this] { Forms::unload(this); });
-
-    // The rules run whenever a control changes, by a click or by code; an option button's rule
-    // runs when it becomes the chosen one.
-    connect(Selbsttest, &QCheckBox::toggled, this, [this] { testRule(); });
-    connect(Schreiben, &QCheckBox::toggled, this, [this] { writeRule(); });
-    connect(Schleife, &QCheckBox::toggled, this, [this] { loopRule(); });
-    connect(Reihenfolge_random, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            randomRule();
-    });
-    for (QRadioButton* b : {Reihenfolge_sequentiell, Reihenfolge_shuffle})
-        connect(b, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                sequenceRule();
-        });
-    // The window sees keys (Ctrl+Tab) and the mouse over its options before its controls do.
-    qApp->installEventFilter(this);
-    ActivationService::onActivate(this, [this] { Form_Activate(); });
-    Help::installHelpKey(this, Help::TopicOptions);
-    selectTab(0);
 }
 
 void frmOptions::Form_Load() {
@@ -265,7 +275,7 @@ void frmOptions::Form_Load() {
             this, QPoint(a.x() + (a.width() - width()) / 2, a.y() + (a.height() - height()) / 2));
     });
     // The test box starts cleared: the four options that need it start disabled and cleared.
-    testRule();
+    runRule(OptionRules::Option::Test, Selbsttest->isChecked());
     PrepareExceptionsOptions();
     guarded(HandlerMode::Continue, [&] { exceptionPairs->finishLoad(); });
     guarded(HandlerMode::Continue, [&] { SetListColVisibility(); });
@@ -297,78 +307,70 @@ void frmOptions::setLanguageCaptions() {
 
 void frmOptions::GetOptions() {
     guarded(HandlerMode::Continue, [&] {
-        const Trainer* t = Forms::trainer();
+        const TrainingOptions& t = Forms::trainer()->options();
         // Option buttons first, then the test box before the boxes that depend on it; the rules
         // run as the values change, so the window ends in a state that obeys them.
-        Reihenfolge_sequentiell->setChecked(t->OptSequentiell);
-        Reihenfolge_shuffle->setChecked(t->OptShuffle);
-        Reihenfolge_random->setChecked(t->OptRandom);
-        Sprache_spanisch->setChecked(t->OptSpanisch1st);
-        Sprache_deutsch->setChecked(t->OptDeutsch1st);
-        Selbsttest->setChecked(t->OptTest);
-        Schleife->setChecked(t->OptSchleife);
-        Schreiben->setChecked(t->OptSchreiben);
-        FehlerBestaetigen->setChecked(t->OptFehlerBestaetigen);
-        MainOnly->setChecked(t->OptMainOnly);
+        Reihenfolge_sequentiell->setChecked(t.sequentiell);
+        Reihenfolge_shuffle->setChecked(t.shuffle);
+        Reihenfolge_random->setChecked(t.random);
+        Sprache_spanisch->setChecked(t.lang1Asked);
+        Sprache_deutsch->setChecked(!t.lang1Asked);
+        Selbsttest->setChecked(t.test);
+        Schleife->setChecked(t.schleife);
+        Schreiben->setChecked(t.schreiben);
+        FehlerBestaetigen->setChecked(t.fehlerBestaetigen);
+        MainOnly->setChecked(t.mainOnly);
     });
 }
 
-void frmOptions::testRule() {
+TrainingOptions frmOptions::chosenOptions(TrainingOptions base) const {
+    base.sequentiell = Reihenfolge_sequentiell->isChecked();
+    base.shuffle = Reihenfolge_shuffle->isChecked();
+    base.random = Reihenfolge_random->isChecked();
+    base.lang1Asked = Sprache_spanisch->isChecked();
+    // A box counts as ticked also while it is disabled.
+    base.test = Selbsttest->isChecked();
+    base.schleife = Schleife->isChecked();
+    base.schreiben = Schreiben->isChecked();
+    base.fehlerBestaetigen = FehlerBestaetigen->isChecked();
+    base.mainOnly = MainOnly->isChecked();
+    return base;
+}
+
+void frmOptions::runRule(OptionRules::Option option, bool on) {
     guarded(HandlerMode::Continue, [&] {
-        const std::array<QCheckBox*, 4> dependent{Schleife, Schreiben, FehlerBestaetigen, MainOnly};
-        if (!Selbsttest->isChecked()) {
-            for (QCheckBox* b : dependent)
-                b->setEnabled(false);
-            for (QCheckBox* b : dependent)
-                b->setChecked(false);
-            return;
-        }
-        for (QCheckBox* b : dependent)
-            b->setEnabled(true);
-        writeRule();
-        randomRule();
+        const OptionRules::Change c =
+            OptionRules::change(chosenOptions(), option, on, OptionRules::Source::OptionsWindow);
+        showRuleMessage(c.message);
+        // A rule only ever clears these; each box that changes runs its own rule in turn.
+        const TrainingOptions& o = c.options;
+        const std::pair<QCheckBox*, bool> ticks[] = {{Schleife, o.schleife},
+                                                     {Schreiben, o.schreiben},
+                                                     {FehlerBestaetigen, o.fehlerBestaetigen},
+                                                     {MainOnly, o.mainOnly}};
+        for (const auto& [box, ticked] : ticks)
+            box->setChecked(ticked);
+        const OptionRules::Availability a = OptionRules::available(o);
+        Schleife->setEnabled(a.schleife);
+        Schreiben->setEnabled(a.schreiben);
+        FehlerBestaetigen->setEnabled(a.fehlerBestaetigen);
+        MainOnly->setEnabled(a.mainOnly);
     });
 }
 
-void frmOptions::writeRule() {
-    guarded(HandlerMode::Continue, [&] {
-        // Switching write off keeps the ticks of the two options that need it.
-        FehlerBestaetigen->setEnabled(Schreiben->isChecked());
-        MainOnly->setEnabled(Schreiben->isChecked());
-    });
-}
-
-void frmOptions::randomRule() {
-    guarded(HandlerMode::Continue, [&] {
-        if (!Reihenfolge_random->isChecked()) {
-            if (Selbsttest->isChecked())
-                Schleife->setEnabled(true);
-            return;
-        }
-        if (Schleife->isChecked()) {
-            ZeigeMeldung(tr("The option 'Loop'is being deactivated in order to set option 'Random'."),
-                         MsgStyle::OkOnly + MsgStyle::Information);
-            Schleife->setChecked(false);
-        }
-        Schleife->setEnabled(false);
-    });
-}
-
-void frmOptions::sequenceRule() {
-    guarded(HandlerMode::Continue, [&] {
-        if (Selbsttest->isChecked())
-            Schleife->setEnabled(true);
-    });
-}
-
-void frmOptions::loopRule() {
-    guarded(HandlerMode::Continue, [&] {
-        if (Schleife->isChecked() && Reihenfolge_random->isChecked()) {
-            ZeigeMeldung(tr("This option can not be chosen, because the option 'Random' is set."),
-                         MsgStyle::OkOnly + MsgStyle::Exclamation);
-            Schleife->setChecked(false);
-        }
-    });
+void frmOptions::showRuleMessage(OptionRules::Message m) {
+    switch (m) {
+    case OptionRules::Message::LoopOffForRandom:
+        ZeigeMeldung(tr("The option 'Loop'is being deactivated in order to set option 'Random'."),
+                     MsgStyle::OkOnly + MsgStyle::Information);
+        break;
+    case OptionRules::Message::LoopNotWithRandom:
+        ZeigeMeldung(tr("This option can not be chosen, because the option 'Random' is set."),
+                     MsgStyle::OkOnly + MsgStyle::Exclamation);
+        break;
+    case OptionRules::Message::None:
+        break;
+    }
 }
 
 void frmOptions::explain(QObject* control) {
@@ -543,16 +545,7 @@ void frmOptions::SaveColsSettings() {
 void frmOptions::SetOptions() {
     guarded(HandlerMode::Continue, [&] {
         Trainer* t = Forms::trainer();
-        t->OptSequentiell = Reihenfolge_sequentiell->isChecked();
-        t->OptShuffle = Reihenfolge_shuffle->isChecked();
-        t->OptRandom = Reihenfolge_random->isChecked();
-        t->OptSpanisch1st = Sprache_spanisch->isChecked();
-        t->OptDeutsch1st = Sprache_deutsch->isChecked();
-        t->OptTest = Selbsttest->isChecked();
-        t->OptSchleife = Schleife->isChecked();
-        t->OptSchreiben = Schreiben->isChecked();
-        t->OptFehlerBestaetigen = FehlerBestaetigen->isChecked();
-        t->OptMainOnly = MainOnly->isChecked();
+        t->applyOptions(chosenOptions(t->options()));
     });
     guarded(HandlerMode::Continue, [&] { Forms::liste()->HideColsAccordingToOptions(); });
     guarded(HandlerMode::Continue, [&] { SaveColsSettings(); });
@@ -564,10 +557,7 @@ void frmOptions::cmdApply_Click() {
         Forms::form1()->NumExceptions = 0;
         Forms::form1()->GetExceptions();
     });
-    guarded(HandlerMode::Continue, [&] { SetOptions(); });
-    guarded(HandlerMode::Continue, [&] { Forms::trainer()->OptionsToUI(); });
-    // The trainer starts its sequence again under the new options.
-    guarded(HandlerMode::Continue, [&] { Forms::trainer()->Command6_Click(); });
+    SetOptions();
 }
 
 void frmOptions::cmdOK_Click() {

@@ -2,6 +2,7 @@
 
 #include "list/ListColumns.h"
 #include "shell/Forms.h"
+#include "core/TrainingOptions.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,6 +11,7 @@
 class ExceptionPairsEditor;
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -49,9 +51,15 @@ public:
     void SetListColVisibility();
     // Writes the ten column boxes into the section "List" ("1" ticked, "0" cleared).
     void SaveColsSettings();
-    // Copies the options into their users: tabs 1 and 2 into the trainer's options (a box counts
-    // as ticked also while disabled), the list's columns, then the section "List".
+    // Copies the options into their users: tabs 1 and 2 into the trainer (a box counts as ticked
+    // also while disabled), which then starts its sequence again; the list's columns, then the
+    // section "List".
     void SetOptions();
+    // The options as tabs 1 and 2 show them, over `base` for what they do not show.
+    TrainingOptions chosenOptions(TrainingOptions base = {}) const;
+
+    // The message of an option rule, for the options window and the trainer's toolbar alike.
+    static void showRuleMessage(OptionRules::Message m);
 
     // Selects tab n (0-based): shows and enables its panel, hides and disables the others.
     void selectTab(int n);
@@ -119,13 +127,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // The rules between the options; each runs when its control changes, by a click or by code,
-    // so they also run inside each other and inside GetOptions.
-    void testRule();
-    void writeRule();
-    void randomRule();
-    void sequenceRule();
-    void loopRule();
+    // One builder per tab; the third is the exception pairs' editor.
+    void buildOrderTab(QWidget* panel);
+    void buildTestTab(QWidget* panel);
+    void buildColumnsTab(QWidget* panel);
+    // OK, Cancel and Apply with the help hint, as the row below the tabs.
+    QHBoxLayout* buildButtons();
+    // The rule of an option whose control changed, by a click or by code: it shows its message,
+    // sets the boxes that follow (whose own rules then run inside it) and which boxes can be used.
+    // So the rules also run inside GetOptions.
+    void runRule(OptionRules::Option option, bool on);
     void explain(QObject* control);
     void setLanguageCaptions();
 };

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <deque>
+#include <numeric>
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 // "-" nothing. Moves: S step, F one forward, K one back, H to the beginning, N to the end,
 // R restart, L the entry on screen is learned (loop), o switch to sequential order.
 struct Runner {
-    TrainerOptions opt;
+    TrainingOptions opt;
     std::deque<quint32> draws; // random answers (0-based), cycled
     TrainingSequence seq{opt, [this](quint32 bound) {
                              const quint32 v = draws.empty() ? 0 : draws.front();
@@ -31,14 +32,7 @@ struct Runner {
         seq.onLoopWrap = [this](int remaining) { wraps << remaining; };
     }
 
-    void restart() {
-        seq.begin(rows, emptied);
-        if (opt.shuffle)
-            seq.setSequenz(order);
-        if (opt.test && opt.schleife)
-            seq.initialisiereSchleife();
-        seq.resetCounters();
-    }
+    void restart() { seq.restart(rows, opt.shuffle ? order : QVector<int>{}, emptied); }
 
     static QString token(const TrainingSequence::Move& m) {
         switch (m.message) {
@@ -231,6 +225,65 @@ private slots:
         QVERIFY(!r.seq.SetIndexAccordingToSchleife());
     }
 
+    // The restart: one call puts the sequence at its start over the list as it is now, whatever
+    // the run before left, with the order drawn for the new run or, when none was drawn, the last.
+    void restart_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QVector<int>>("previous"); // the order drawn at the restart before
+        QTest::addColumn<QVector<int>>("order");    // the order drawn for this one
+        QTest::addColumn<bool>("emptied");
+        QTest::addColumn<QVector<int>>("sequenz"); // the order in force afterwards
+        QTest::addColumn<QString>("first");        // what the first steps show
+        using V = QVector<int>;
+        QTest::newRow("first order") << 4 << V{} << V{3, 1, 2} << false << V{3, 1, 2} << "Q3 A3 Q1";
+        QTest::newRow("a new order replaces the last")
+            << 4 << V{2, 3, 1} << V{1, 3, 2} << false << V{1, 3, 2} << "Q1 A1 Q3";
+        QTest::newRow("none drawn: the last stays")
+            << 4 << V{2, 3, 1} << V{} << false << V{2, 3, 1} << "Q2 A2 Q3";
+        QTest::newRow("never drawn: list order") << 4 << V{} << V{} << false << V{} << "Q1 A1 Q2";
+        QTest::newRow("the list grew")
+            << 6 << V{2, 3, 1} << V{5, 4, 3, 2, 1} << false << V{5, 4, 3, 2, 1} << "Q5 A5 Q4";
+        QTest::newRow("the list shrank, none drawn")
+            << 3 << V{2, 3, 1} << V{} << false << V{2, 3, 1} << "Q2 A2 E";
+        QTest::newRow("empty list") << 1 << V{2, 3, 1} << V{} << false << V{2, 3, 1} << "E E E";
+        QTest::newRow("emptied list") << 2 << V{} << V{1} << true << V{1} << "Q1 A1 E";
+    }
+    void restart() {
+        QFETCH(int, rows);
+        QFETCH(QVector<int>, previous);
+        QFETCH(QVector<int>, order);
+        QFETCH(bool, emptied);
+        QFETCH(QVector<int>, sequenz);
+        QFETCH(QString, first);
+        Runner r;
+        r.opt.sequentiell = false;
+        r.opt.shuffle = r.opt.test = r.opt.schleife = true;
+        // A run under way: positions moved, an entry learned, a pass counted.
+        r.rows = 4;
+        r.seq.restart(r.rows, previous);
+        r.run(QStringLiteral("SSLSSF"));
+        QVERIFY(r.seq.Position > 0 && r.seq.AnzahlGelernt == 1);
+
+        r.rows = rows;
+        r.seq.restart(rows, order, emptied);
+        const int n = qMax(rows - 1, 0);
+        QCOMPARE(r.seq.AnzahlVokabeln, n);
+        QCOMPARE(r.seq.Position, 0);
+        QCOMPARE(r.seq.Phase, StepPhase::Question);
+        QCOMPARE(r.seq.shownRow, 0);
+        QCOMPARE(r.seq.AnzahlGelernt, 0);
+        QCOMPARE(r.seq.AnzahlImDurchlauf, 0);
+        QVERIFY(r.seq.SequenzAmAnfang);
+        QVector<int> marks(n);
+        std::iota(marks.begin(), marks.end(), 1);
+        QCOMPARE(r.seq.Schleife, marks);
+        QVector<int> drawn;
+        for (int i = 1; r.seq.sequenzAt(i) != 0; ++i)
+            drawn << r.seq.sequenzAt(i);
+        QCOMPARE(drawn, sequenz);
+        QCOMPARE(r.run(QStringLiteral("SSS")), first);
+    }
+
     // The beginning flag: cleared by every move that shows an entry, set by the restart.
     void beginningFlag_data() {
         QTest::addColumn<QString>("script");
@@ -269,10 +322,10 @@ private slots:
         r.rows = 6;
         r.restart();
         QCOMPARE(r.run(QStringLiteral("N")), QStringLiteral("A5"));
-        r.seq.Phase = 1;
+        r.seq.Phase = StepPhase::Answer;
         r.rows = 3; // the list shrank without a restart
         QCOMPARE(r.run(QStringLiteral("S")), QStringLiteral("-"));
-        QCOMPARE(r.seq.Phase, 0);
+        QCOMPARE(r.seq.Phase, StepPhase::Question);
     }
 };
 LXB_REGISTER_TEST(TestSequence);

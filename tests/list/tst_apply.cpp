@@ -858,7 +858,7 @@ private slots:
             }
             // New Row and Delete start the trainer's sequence again over the rows now there.
             if (op == "new" || (op.startsWith("del") && r > 0))
-                QCOMPARE(t->AnzahlVokabeln, g.Rows() - 1);
+                QCOMPARE(t->sequence().AnzahlVokabeln, g.Rows() - 1);
         }
         QCOMPARE(l->lfd, expected[0]);
         QCOMPARE(l->DelLfd, expected[1]);

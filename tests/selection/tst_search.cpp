@@ -75,7 +75,7 @@ class TestSearch : public QObject {
         QCOMPARE(Forms::liste()->windowTitle(), ListRules::statusCaption(1, -1));
         QVERIFY(!f->ListeNichtLeer);
         QVERIFY(!f->Command2->isEnabled());
-        QCOMPARE(Forms::trainer()->AnzahlVokabeln, 0);
+        QCOMPARE(Forms::trainer()->sequence().AnzahlVokabeln, 0);
     }
 
 private slots:
@@ -362,7 +362,7 @@ private slots:
         QVERIFY(f->ListeNichtLeer);
         QCOMPARE(l->MSFlexGrid1->Row(), 1);
         QCOMPARE(l->MSFlexGrid1->Col(), 1);
-        QCOMPARE(Forms::trainer()->AnzahlVokabeln, 2);
+        QCOMPARE(Forms::trainer()->sequence().AnzahlVokabeln, 2);
         QVERIFY(f->Command2->isEnabled());
         QVERIFY(f->clsdb.rsKopieren.get() != before);
         QCOMPARE(f->clsdb.rsKopieren->RecordCount(), 2);

@@ -49,7 +49,7 @@ std::function<int(QDialog&)> cancelLanguages(bool closeBox) {
 // The language names over the trainer's question and answer; they follow the open database at
 // once, also while the trainer is hidden.
 QStringList trainerLanguages() {
-    const FlexGrid& g = *Forms::trainer()->VokabelnGrid;
+    const FlexGrid& g = *Forms::trainer()->ui().VokabelnGrid;
     return {g.TextMatrix(0, 0), g.TextMatrix(2, 0)};
 }
 

@@ -52,11 +52,12 @@ struct PrintScene {
         l = Forms::liste();
         t = Forms::trainer();
         setRows(rows);
-        t->OptSequentiell = order == Order::Sequential;
-        t->OptShuffle = order == Order::Shuffle;
-        t->OptRandom = order == Order::Random;
-        t->OptSpanisch1st = lang1First;
-        t->OptDeutsch1st = !lang1First;
+        TrainingOptions o = t->options();
+        o.sequentiell = order == Order::Sequential;
+        o.shuffle = order == Order::Shuffle;
+        o.random = order == Order::Random;
+        o.lang1Asked = lang1First;
+        t->applyOptions(o);
     }
     void setRows(const QList<QPair<QString, QString>>& rows) {
         FlexGrid* g = l->MSFlexGrid1;
@@ -304,7 +305,7 @@ private slots:
         const int n = 8;
         ScriptedHost h;
         PrintScene s(numberedRows(n), Order(order));
-        s.t->Position = 5; // somewhere in the trainer's sequence
+        s.t->placeAt(5); // somewhere in the trainer's sequence
         int draws = 0;
         h.randomFn = [&](quint32 bound) {
             ++draws;
@@ -338,7 +339,7 @@ private slots:
             for (int i = 1; i <= n; ++i)
                 QCOMPARE(printed[i - 1].first, QStringLiteral("es%1").arg(s.t->returnSequenz(i)));
         }
-        QCOMPARE(s.t->Position, restartsTrainer ? 0 : 5);
+        QCOMPARE(s.t->sequence().Position, restartsTrainer ? 0 : 5);
     }
 
     // No at the question or Cancel in the printer dialog: nothing printed, the trainer untouched.
@@ -356,7 +357,7 @@ private slots:
         QFETCH(bool, fromList);
         ScriptedHost h;
         PrintScene s(numberedRows(3), Order::Shuffle);
-        s.t->Position = 2;
+        s.t->placeAt(2);
         int draws = 0;
         h.randomFn = [&](quint32) {
             ++draws;
@@ -373,7 +374,7 @@ private slots:
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(log.surfacesMade, 0);
         QCOMPARE(draws, 0);
-        QCOMPARE(s.t->Position, 2);
+        QCOMPARE(s.t->sequence().Position, 2);
     }
 
     // The printer backend measures in twips and writes a PDF with one page per NewPage.

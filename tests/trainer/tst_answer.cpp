@@ -5,6 +5,7 @@
 
 #include "core/AnswerCheck.h"
 #include "core/Global.h"
+#include "core/TypedAnswerCheck.h"
 #include "platform/AppPaths.h"
 #include "platform/Settings.h"
 #include "platform/db/EngineErrors.h"
@@ -61,11 +62,11 @@ class TestAnswer : public QObject {
 
     Trainer* startTrainer(bool write, bool confirm = false) {
         Trainer* t = Forms::trainer();
-        t->OptTest = true;
-        t->OptSchreiben = write;
-        t->OptFehlerBestaetigen = confirm;
-        t->OptionsToUI();
-        t->Command6_Click();
+        TrainingOptions opts = t->options();
+        opts.test = true;
+        opts.schreiben = write;
+        opts.fehlerBestaetigen = confirm;
+        t->applyOptions(opts);
         return t;
     }
 
@@ -115,8 +116,8 @@ private slots:
         QFETCH(bool, right);
         ScriptedHost h;
         Trainer* t = startTrainer(true, confirm);
-        t->OptMainOnly = mainOnly;
-        t->Buttons[t->TbIndMainOnly]->setChecked(mainOnly);
+        if (mainOnly)
+            t->ui().Buttons[TrainerControls::TbIndMainOnly]->click();
         h.dialogScripts.push_back(typeAnswer(typed));
         for (int a : answers)
             h.messageAnswers.push_back(a);
@@ -132,26 +133,26 @@ private slots:
                     f->Nein->click();
                 return f->result();
             });
-        t->Command3_Click();
+        t->ui().Command3->click();
         LXB_VERIFY_HOST(h);
         QCOMPARE(h.messages.size(), answers.size());
-        QCOMPARE(t->VokabelnGrid->TextMatrix(3, 0), QStringLiteral("das Haus (Gebäude)"));
+        QCOMPARE(t->ui().VokabelnGrid->TextMatrix(3, 0), QStringLiteral("das Haus (Gebäude)"));
         Liste* l = Forms::liste();
         const int score = right ? 2 : 4;
         QCOMPARE(l->MSFlexGrid1->TextMatrix(1, l->txtScore), QString::number(score));
         QCOMPARE(scoreInFile(ids[0]), score);
-        QCOMPARE(t->Richtig->isVisibleTo(t), right);
-        QCOMPARE(t->NichtWort->isVisibleTo(t), !right);
-        QCOMPARE(t->Suche->isVisibleTo(t), !right);
-        QCOMPARE(t->menSucheZuletzt->isEnabled(), !right);
+        QCOMPARE(t->ui().Richtig->isVisibleTo(t), right);
+        QCOMPARE(t->ui().NichtWort->isVisibleTo(t), !right);
+        QCOMPARE(t->ui().Suche->isVisibleTo(t), !right);
+        QCOMPARE(t->ui().menSucheZuletzt->isEnabled(), !right);
         QCOMPARE(h.beeps, right ? 0 : 1);
         if (!right)
-            QCOMPARE(t->NichtWort->text(), QStringLiteral("Not: ") + typed.trimmed());
+            QCOMPARE(t->ui().NichtWort->text(), QStringLiteral("Not: ") + typed.trimmed());
         if (!confirmButton.isEmpty()) {
             QCOMPARE(typedShown, typed.isNull() ? QString() : typed);
             QCOMPARE(storedShown, QStringLiteral("das Haus (Gebäude)"));
         }
-        QCOMPARE(t->AnzahlGelernt, right ? 1 : 0);
+        QCOMPARE(t->sequence().AnzahlGelernt, right ? 1 : 0);
     }
 
     // The answer window over the answer row: its toggle mirrors the trainer's main-part button both
@@ -162,22 +163,21 @@ private slots:
         Trainer* t = startTrainer(true);
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t));
-        QToolButton* main = t->Buttons[t->TbIndMainOnly];
-        main->setChecked(true);
-        t->OptMainOnly = true;
+        QToolButton* main = t->ui().Buttons[TrainerControls::TbIndMainOnly];
+        main->click(); // main part only on
         QPoint expected, placed;
         bool padRan = false, padOverAnswer = false;
         QWidget* padOwner = nullptr;
         h.dialogScripts.push_back([&](QDialog& d) {
             auto* w = qobject_cast<InputFenster*>(&d);
-            const QRect cell = t->VokabelnGrid->cellRect(3, 0);
-            expected = t->VokabelnGrid->mapToGlobal(QPoint(0, cell.top()));
+            const QRect cell = t->ui().VokabelnGrid->cellRect(3, 0);
+            expected = t->ui().VokabelnGrid->mapToGlobal(QPoint(0, cell.top()));
             placed = w->pos();
             [&] {
                 QVERIFY(w->Toolbar1->isChecked());
                 w->Toolbar1->click(); // main part off, here and in the trainer
                 QVERIFY(!main->isChecked());
-                QVERIFY(!t->OptMainOnly);
+                QVERIFY(!t->options().mainOnly);
                 QTest::keyClicks(w->Text1, QStringLiteral("  das Haus "));
                 h.dialogScripts.push_back([&](QDialog& pad) {
                     padRan = qobject_cast<FontHelp*>(&pad) != nullptr;
@@ -197,7 +197,7 @@ private slots:
             }();
             return w->result();
         });
-        t->Command3_Click();
+        t->ui().Command3->click();
         LXB_VERIFY_HOST(h);
         QVERIFY(padRan);
         QCOMPARE(padOwner, static_cast<QWidget*>(Forms::inputFenster()));
@@ -205,11 +205,11 @@ private slots:
         QCOMPARE(placed, expected);
         InputFenster* w = Forms::inputFenster();
         QCOMPARE(w->Wert, QStringLiteral("das Haus"));
-        QCOMPARE(t->EingabeWert, QStringLiteral("das Haus"));
-        QVERIFY(t->Richtig->isVisibleTo(t));
+        QCOMPARE(t->eingabeWert(), QStringLiteral("das Haus"));
+        QVERIFY(t->ui().Richtig->isVisibleTo(t));
         // Next display: empty field, toggle as the trainer's button stands.
-        main->setChecked(true);
-        t->OptMainOnly = true;
+        main->click();
+        QVERIFY(main->isChecked() && t->options().mainOnly);
         h.dialogScripts.push_back([&](QDialog& d) {
             auto* w2 = qobject_cast<InputFenster*>(&d);
             placed = w2->pos(); // the frame at the answer row again
@@ -220,7 +220,7 @@ private slots:
             w2->OK->click();
             return w2->result();
         });
-        t->Command3_Click();
+        t->ui().Command3->click();
         LXB_VERIFY_HOST(h);
         QCOMPARE(placed, expected);
     }
@@ -307,15 +307,15 @@ private slots:
         for (const char* typed : {"heim", "zuhause"}) {
             h.dialogScripts.push_back(typeAnswer(QString::fromUtf8(typed)));
             h.messageAnswers.push_back(MsgAnswer::No);
-            t->Command6_Click();
-            t->Command3_Click();
+            t->restart();
+            t->ui().Command3->click();
         }
-        got << h.messageTexts() << t->NichtWort->text();
+        got << h.messageTexts() << t->ui().NichtWort->text();
         h.dialogScripts.push_back(typeAnswer(QStringLiteral("xyz")));
-        t->Command6_Click();
-        t->Command3_Click();
+        t->restart();
+        t->ui().Command3->click();
         h.messageAnswers.push_back(MsgAnswer::Ok);
-        t->Suche->click();
+        t->ui().Suche->click();
         got << h.messageTexts().last();
         LXB_VERIFY_HOST(h);
         QCOMPARE(got, expected);
@@ -356,13 +356,13 @@ private slots:
         ScriptedHost h;
         Trainer* t = startTrainer(true);
         h.dialogScripts.push_back(typeAnswer(QStringLiteral("a")));
-        t->Command3_Click();
+        t->ui().Command3->click();
         QCOMPARE(scoreInFile(ids[0]), 2);
         // The synonym "ab" reads "bc"; typed "ab" becomes "bc" too: asked, answered yes.
-        t->Command6_Click();
+        t->restart();
         h.messageAnswers.push_back(MsgAnswer::Yes);
         h.dialogScripts.push_back(typeAnswer(QStringLiteral("ab")));
-        t->Command3_Click();
+        t->ui().Command3->click();
         LXB_VERIFY_HOST(h);
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(scoreInFile(ids[0]), 1);
@@ -393,15 +393,15 @@ private slots:
         db.exec(QStringLiteral("UPDATE Vokabular SET Lang2_Main = 'Zuhaus' WHERE ID = ?"), {ids[1]});
         ScriptedHost h;
         Trainer* t = startTrainer(true);
-        t->OptMainOnly = mainOnly;
-        t->Buttons[t->TbIndMainOnly]->setChecked(mainOnly);
+        if (mainOnly)
+            t->ui().Buttons[TrainerControls::TbIndMainOnly]->click();
         h.dialogScripts.push_back(typeAnswer(typed));
         for (int i = 0; i < questions; ++i)
             h.messageAnswers.push_back(MsgAnswer::Yes);
-        t->Command3_Click();
+        t->ui().Command3->click();
         LXB_VERIFY_HOST(h);
         QCOMPARE(h.messages.size(), questions);
-        QVERIFY(t->Richtig->isVisibleTo(t));
+        QVERIFY(t->ui().Richtig->isVisibleTo(t));
         QCOMPARE(scoreInFile(ids[0]), 2);
     }
 
@@ -420,22 +420,22 @@ private slots:
         QVERIFY(openFilledList(path, true));
         ScriptedHost h;
         Trainer* t = startTrainer(write);
-        t->OptSchleife = true;
-        t->OptionsToUI();
-        t->Command6_Click();
+        TrainingOptions opts = t->options();
+        opts.schleife = true;
+        t->applyOptions(opts);
         // Every answer is right.
         const QStringList answers{"das Haus", "Zuhause", "Hund", "Katze"};
         auto answerRight = [&](int entry) {
             if (write) {
                 h.dialogScripts.push_back(typeAnswer(answers[entry]));
-                t->Command3_Click();
+                t->ui().Command3->click();
             } else {
-                t->Command3_Click();
+                t->ui().Command3->click();
                 h.dialogScripts.push_back([](QDialog& d) {
                     d.findChild<QPushButton*>(QStringLiteral("JaButton"))->click();
                     return d.result();
                 });
-                t->Command3_Click();
+                t->ui().Command3->click();
             }
         };
         h.messageAnswers.push_back(MsgAnswer::Ok);
@@ -443,19 +443,19 @@ private slots:
             answerRight(i);
         QCOMPARE(h.messageTexts(), QStringList{QStringLiteral("The following error occured: \r") +
                                                EngineError::readOnly().description});
-        QVERIFY(t->ScoresNotSaved->isVisibleTo(t));
-        QCOMPARE(t->ScoresNotSaved->text(), QStringLiteral("Scores not saved"));
-        QCOMPARE(t->ScoresNotSaved->toolTip(), EngineError::readOnly().description);
-        QCOMPARE(t->AnzahlGelernt, 0);
-        QCOMPARE(t->Schleife, (QVector<int>{1, 2, 3, 4}));
+        QVERIFY(t->ui().ScoresNotSaved->isVisibleTo(t));
+        QCOMPARE(t->ui().ScoresNotSaved->text(), QStringLiteral("Scores not saved"));
+        QCOMPARE(t->ui().ScoresNotSaved->toolTip(), EngineError::readOnly().description);
+        QCOMPARE(t->sequence().AnzahlGelernt, 0);
+        QCOMPARE(t->sequence().Schleife, (QVector<int>{1, 2, 3, 4}));
         // The loop goes on with the first entry.
         answerRight(0);
-        QCOMPARE(t->VokabelnGrid->TextMatrix(1, 0), QStringLiteral("casa"));
+        QCOMPARE(t->ui().VokabelnGrid->TextMatrix(1, 0), QStringLiteral("casa"));
         QCOMPARE(h.messages.size(), 1);
         for (qint64 id : ids)
             QCOMPARE(scoreInFile(id), id == ids[0] ? 3 : 6);
-        t->Command6_Click();
-        QVERIFY(!t->ScoresNotSaved->isVisibleTo(t));
+        t->restart();
+        QVERIFY(!t->ui().ScoresNotSaved->isVisibleTo(t));
         h.messageAnswers.push_back(MsgAnswer::Ok);
         answerRight(0);
         QCOMPARE(h.messages.size(), 2);
@@ -485,16 +485,16 @@ private slots:
                 d.findChild<QPushButton*>(button)->click();
             return d.result();
         });
-        t->Command3_Click();
+        t->ui().Command3->click();
         QCOMPARE(h.dialogsShown.size(), 0);
-        t->Command3_Click();
+        t->ui().Command3->click();
         LXB_VERIFY_HOST(h);
         QCOMPARE(h.dialogsShown, QStringList{"ConfirmDlg"});
         QCOMPARE(owner, static_cast<QWidget*>(t));
         Liste* l = Forms::liste();
         QCOMPARE(l->MSFlexGrid1->TextMatrix(1, l->txtScore), QString::number(score));
         QCOMPARE(scoreInFile(ids[0]), score);
-        QVERIFY(!t->Richtig->isVisibleTo(t));
+        QVERIFY(!t->ui().Richtig->isVisibleTo(t));
     }
 
     // The question opens over the trainer, wherever the trainer stands, not in the middle of the
@@ -515,8 +515,8 @@ private slots:
             d.findChild<QPushButton*>(QStringLiteral("JaButton"))->click();
             return d.result();
         });
-        t->Command3_Click();
-        t->Command3_Click();
+        t->ui().Command3->click();
+        t->ui().Command3->click();
         LXB_VERIFY_HOST(h);
         // The next question opens at the very same place.
         h.dialogScripts.push_back([&](QDialog& d) {
@@ -524,8 +524,8 @@ private slots:
             d.findChild<QPushButton*>(QStringLiteral("JaButton"))->click();
             return d.result();
         });
-        t->Command3_Click();
-        t->Command3_Click();
+        t->ui().Command3->click();
+        t->ui().Command3->click();
         LXB_VERIFY_HOST(h);
         QCOMPARE(again, question);
         QVERIFY2((question.center() - t->frameGeometry().center()).manhattanLength() < 50,
@@ -557,23 +557,23 @@ private slots:
         Liste* l = Forms::liste();
         FlexGrid& g = *l->MSFlexGrid1;
         Trainer* t = Forms::trainer();
-        t->OptTest = true;
+        TrainingOptions opts = t->options();
+        opts.test = true;
         if (setup == QLatin1String("shuffled")) {
-            t->OptSequentiell = false;
-            t->OptShuffle = true;
+            opts.sequentiell = false;
+            opts.shuffle = true;
             h.randomFn = [](quint32) { return 0u; }; // order 2, 3, 4, 1
         }
-        t->OptionsToUI();
-        t->Command6_Click();
-        t->Command3_Click();
-        const int row = t->Seq.shownRow;
+        t->applyOptions(opts);
+        t->ui().Command3->click();
+        const int row = t->sequence().shownRow;
         QVERIFY(row >= 1);
         if (setup == QLatin1String("shuffled"))
-            QVERIFY(row != t->Position);
+            QVERIFY(row != t->sequence().Position);
         if (setup == QLatin1String("star")) {
             g.setTextMatrix(row, 1, QStringLiteral("*"));
-            t->Command6_Click();
-            t->Command3_Click();
+            t->restart();
+            t->ui().Command3->click();
         }
         if (setup == QLatin1String("gone"))
             Forms::form1()->clsdb.dbKopieren->exec(QStringLiteral("DELETE FROM Vokabular WHERE ID = ?"),
@@ -591,7 +591,7 @@ private slots:
             scoresBefore << scoreInFile(id);
         if (setup == QLatin1String("readonly"))
             h.messageAnswers.push_back(MsgAnswer::Ok);
-        t->Command3_Click();
+        t->ui().Command3->click();
         LXB_VERIFY_HOST(h);
         const QString after = g.TextMatrix(row, l->txtScore);
         const qint64 shownId = g.TextMatrix(row, 1).toLongLong();
@@ -599,7 +599,7 @@ private slots:
             QCOMPARE(after, before);
             QCOMPARE(h.messages.size(), 1);
         } else {
-            QCOMPARE(after, QString::number(scoreAfterVerdict(before, ModusFalsch)));
+            QCOMPARE(after, QString::number(scoreAfterVerdict(before, Verdict::Falsch)));
             QCOMPARE(h.messages.size(), 0);
         }
         // No other record changed; the shown one only when it is stored and writable.

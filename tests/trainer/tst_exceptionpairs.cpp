@@ -210,20 +210,20 @@ private slots:
         o->exceptionPairs->Add->click();
         o->cmdApply_Click();
         Trainer* t = Forms::trainer();
-        t->OptTest = t->OptSchreiben = true;
-        t->OptionsToUI();
-        t->Command6_Click();
+        TrainingOptions opts = t->options();
+        opts.test = opts.schreiben = true;
+        t->applyOptions(opts);
         h.dialogScripts.push_back([](QDialog& d) {
             auto* w = qobject_cast<InputFenster*>(&d);
             w->Text1->setText(QStringLiteral("Cafe"));
             w->OK->click();
             return w->result();
         });
-        t->Command3_Click();
+        t->ui().Command3->click();
         LXB_VERIFY_HOST(h);
         QCOMPARE(Forms::form1()->NumExceptions, 1);
-        QCOMPARE(t->NichtWort->text(), QString());
-        QVERIFY(t->Richtig->isVisibleTo(t));
+        QCOMPARE(t->ui().NichtWort->text(), QString());
+        QVERIFY(t->ui().Richtig->isVisibleTo(t));
     }
 
     void myItoS_data() {

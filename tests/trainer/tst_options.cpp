@@ -1,3 +1,4 @@
+#include "../core/OptionNames.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
 
@@ -23,6 +24,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QtTest>
+
+using namespace optionnames;
 
 namespace {
 
@@ -50,30 +53,25 @@ QString orderAndLanguage(const frmOptions* o) {
     return order + lang;
 }
 
-// Sets the trainer's options from a list of the names that are on; order and language default to
-// sequential and language 1 unless named.
+// Sets the trainer's options (as the options window applies them) from a list of the names that are on; order
+// and language default to sequential and language 1 unless named.
 void setTrainerOptions(const QStringList& on) {
-    Trainer* t = Forms::trainer();
-    t->OptShuffle = on.contains("shuffle");
-    t->OptRandom = on.contains("random");
-    t->OptSequentiell = !t->OptShuffle && !t->OptRandom;
-    t->OptDeutsch1st = on.contains("lang2");
-    t->OptSpanisch1st = !t->OptDeutsch1st;
-    t->OptTest = on.contains("test");
-    t->OptSchleife = on.contains("loop");
-    t->OptSchreiben = on.contains("write");
-    t->OptFehlerBestaetigen = on.contains("confirm");
-    t->OptMainOnly = on.contains("main");
+    Forms::trainer()->applyOptions(optionsFrom(on.join(u' ')));
 }
 
 QStringList trainerOptions() {
     const Trainer* t = Forms::trainer();
     QStringList on;
-    const std::pair<bool, const char*> all[] = {
-        {t->OptSequentiell, "seq"},   {t->OptShuffle, "shuffle"},  {t->OptRandom, "random"},
-        {t->OptSpanisch1st, "lang1"}, {t->OptDeutsch1st, "lang2"}, {t->OptTest, "test"},
-        {t->OptSchleife, "loop"},     {t->OptSchreiben, "write"},  {t->OptFehlerBestaetigen, "confirm"},
-        {t->OptMainOnly, "main"}};
+    const std::pair<bool, const char*> all[] = {{t->options().sequentiell, "seq"},
+                                                {t->options().shuffle, "shuffle"},
+                                                {t->options().random, "random"},
+                                                {t->options().lang1Asked, "lang1"},
+                                                {!t->options().lang1Asked, "lang2"},
+                                                {t->options().test, "test"},
+                                                {t->options().schleife, "loop"},
+                                                {t->options().schreiben, "write"},
+                                                {t->options().fehlerBestaetigen, "confirm"},
+                                                {t->options().mainOnly, "main"}};
     for (const auto& [value, name] : all)
         if (value)
             on << QString::fromLatin1(name);
@@ -280,7 +278,7 @@ private slots:
         // Apply writes what the window shows: loop off after it was refused.
         if (!messages.isEmpty()) {
             o->cmdApply->click();
-            QVERIFY(!Forms::trainer()->OptSchleife);
+            QVERIFY(!Forms::trainer()->options().schleife);
         }
     }
 
@@ -337,9 +335,8 @@ private slots:
         Liste* l = Forms::liste();
         l->MSFlexGrid1->setRows(6);
         Trainer* t = Forms::trainer();
-        t->Command6_Click();
-        t->Position = 3;
-        t->Phase = 1;
+        t->restart();
+        t->placeAt(3, StepPhase::Answer);
         frmOptions* o = openModeless();
         QVERIFY(o);
         for (const char* c : {"Reihenfolge_shuffle", "Sprache_deutsch", "Selbsttest", "Schreiben",
@@ -368,8 +365,8 @@ private slots:
         const QStringList expected =
             applied ? QStringList{"shuffle", "lang2", "test", "confirm"} : QStringList{"seq", "lang1"};
         QCOMPARE(trainerOptions(), expected);
-        QCOMPARE(t->Position, applied ? 0 : 3);
-        QCOMPARE(t->Phase, applied ? 0 : 1);
+        QCOMPARE(t->sequence().Position, applied ? 0 : 3);
+        QCOMPARE(t->sequence().Phase, applied ? StepPhase::Question : StepPhase::Answer);
         if (applied) {
             QVector<int> order;
             for (int i = 1; i <= 5; ++i)
@@ -388,19 +385,19 @@ private slots:
         ScriptedHost h;
         Forms::liste()->MSFlexGrid1->setRows(4);
         Trainer* t = Forms::trainer();
-        t->Position = 2;
+        t->placeAt(2);
         frmOptions* o = openModeless();
         QVERIFY(o);
         o->cmdApply->click();
         QCOMPARE(GetAllSettings(AppName, QStringLiteral("List")).size(), 10);
-        QCOMPARE(t->Position, 0);
+        QCOMPARE(t->sequence().Position, 0);
         click(o, "Reihenfolge_random");
         o->cmdApply->click();
-        t->Position = 2;
+        t->placeAt(2);
         o->cmdCancel->click();
         QVERIFY(!Forms::loaded<frmOptions>());
         QCOMPARE(trainerOptions(), (QStringList{"random", "lang1"}));
-        QCOMPARE(t->Position, 2);
+        QCOMPARE(t->sequence().Position, 2);
         LXB_VERIFY_HOST(h);
     }
 

@@ -6,6 +6,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "shell/Forms.h"
 #include "shell/Progress.h"
+#include "core/Shuffle.h"
 #include "trainer/Trainer.h"
 
 #include <QProgressBar>
@@ -30,6 +31,14 @@ void setListRows(int entries) {
     FlexGrid* g = Forms::liste()->MSFlexGrid1;
     g->setRows(entries + 1);
 }
+
+// Shuffled or sequential order, as the options window applies it.
+void setShuffled(Trainer* t, bool shuffle) {
+    TrainingOptions o = t->options();
+    o.sequentiell = !shuffle;
+    o.shuffle = shuffle;
+    t->applyOptions(o);
+}
 } // namespace
 
 class TestTrainer : public QObject {
@@ -44,22 +53,21 @@ private slots:
     // The options every start begins with.
     void defaults() {
         Trainer* t = Forms::trainer();
-        QVERIFY(t->OptSequentiell);
-        QVERIFY(!t->OptShuffle);
-        QVERIFY(!t->OptRandom);
-        QVERIFY(t->OptSpanisch1st);
-        QVERIFY(!t->OptDeutsch1st);
-        QVERIFY(!t->OptTest);
-        QVERIFY(!t->OptSchleife);
-        QVERIFY(!t->OptSchreiben);
-        QVERIFY(!t->OptFehlerBestaetigen);
-        QVERIFY(!t->OptMainOnly);
-        QVERIFY(t->OptDetails);
-        QCOMPARE(t->TbIndMainOnly, 12);
-        QCOMPARE(t->Position, 0);
-        QCOMPARE(t->Phase, 0);
-        QVERIFY(t->SequenzAmAnfang);
-        QCOMPARE(t->Command6->text(), QStringLiteral("Restart"));
+        QVERIFY(t->options().sequentiell);
+        QVERIFY(!t->options().shuffle);
+        QVERIFY(!t->options().random);
+        QVERIFY(t->options().lang1Asked);
+        QVERIFY(!t->options().test);
+        QVERIFY(!t->options().schleife);
+        QVERIFY(!t->options().schreiben);
+        QVERIFY(!t->options().fehlerBestaetigen);
+        QVERIFY(!t->options().mainOnly);
+        QVERIFY(t->options().details);
+        QCOMPARE(int(TrainerControls::TbIndMainOnly), 12);
+        QCOMPARE(t->sequence().Position, 0);
+        QCOMPARE(t->sequence().Phase, StepPhase::Question);
+        QVERIFY(t->sequence().SequenzAmAnfang);
+        QCOMPARE(t->ui().Command6->text(), QStringLiteral("Restart"));
         QVERIFY(!t->isVisible());
     }
 
@@ -84,7 +92,7 @@ private slots:
             return quint32((state >> 33) % bound);
         };
         QList<int> progress;
-        const QVector<int> v = Trainer::shuffledRows(n, rnd, [&](int i) { progress << i; });
+        const QVector<int> v = shuffledRows(n, rnd, [&](int i) { progress << i; });
         QVERIFY(isPermutation(v, n));
         if (n >= 1) {
             QCOMPARE(progress.size(), n);
@@ -99,7 +107,7 @@ private slots:
         const int runs = 24000;
         int counts[n][n] = {};
         for (int r = 0; r < runs; ++r) {
-            const QVector<int> v = Trainer::shuffledRows(n, [&](quint32 b) { return h.random(b); });
+            const QVector<int> v = shuffledRows(n, [&](quint32 b) { return h.random(b); });
             for (int pos = 0; pos < n; ++pos)
                 ++counts[pos][v[pos] - 1];
         }
@@ -116,36 +124,34 @@ private slots:
         ScriptedHost h;
         setListRows(6);
         Trainer* t = Forms::trainer();
-        t->OptSequentiell = false;
-        t->OptShuffle = true;
+        setShuffled(t, true);
         int draws = 0;
         h.randomFn = [&](quint32 b) {
             ++draws;
             return b - 1; // keeps every row in place
         };
-        t->Command6_Click();
+        t->restart();
         QCOMPARE(draws, 5);
-        QCOMPARE(t->AnzahlVokabeln, 6);
+        QCOMPARE(t->sequence().AnzahlVokabeln, 6);
         for (int i = 1; i <= 6; ++i)
             QCOMPARE(t->returnSequenz(i), i);
         QCOMPARE(Forms::progress()->windowTitle(), QStringLiteral("Shuffeling vocabulary ..."));
         QCOMPARE(Forms::progress()->ProgressBar1->maximum(), 6);
         QVERIFY(!Forms::progress()->isVisible());
         h.randomFn = {};
-        t->Command6_Click();
+        t->restart();
         QVector<int> order;
         for (int i = 1; i <= 6; ++i)
             order << t->returnSequenz(i);
         QVERIFY(isPermutation(order, 6));
         LXB_VERIFY_HOST(h);
         // Sequential order draws nothing and keeps the last order.
-        t->OptShuffle = false;
-        t->OptSequentiell = true;
+        setShuffled(t, false);
         setListRows(2);
-        t->Command6_Click();
+        t->restart();
         QCOMPARE(t->returnSequenz(6), order[5]);
-        QCOMPARE(t->Position, 0);
-        QCOMPARE(t->Phase, 0);
+        QCOMPARE(t->sequence().Position, 0);
+        QCOMPARE(t->sequence().Phase, StepPhase::Question);
     }
 
     // A position outside the drawn order, or before any order was drawn, is reported and gives 0.
@@ -164,10 +170,8 @@ private slots:
         ScriptedHost h;
         setListRows(3);
         Trainer* t = Forms::trainer();
-        if (drawn) {
-            t->OptShuffle = true;
-            t->Command6_Click();
-        }
+        if (drawn)
+            setShuffled(t, true);
         h.messageAnswers = {MsgAnswer::Ok};
         QCOMPARE(t->returnSequenz(i), 0);
         LXB_VERIFY_HOST(h);
@@ -181,9 +185,8 @@ private slots:
         ScriptedHost h;
         setListRows(0);
         Trainer* t = Forms::trainer();
-        t->OptShuffle = true;
-        t->Command6_Click();
-        QCOMPARE(t->AnzahlVokabeln, 0);
+        setShuffled(t, true);
+        QCOMPARE(t->sequence().AnzahlVokabeln, 0);
         h.messageAnswers = {MsgAnswer::Ok};
         QCOMPARE(t->returnSequenz(1), 0);
         LXB_VERIFY_HOST(h);

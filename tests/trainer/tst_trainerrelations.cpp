@@ -45,20 +45,20 @@ class TestTrainerRelations : public QObject {
         if (!openFilledList(path))
             return nullptr;
         Trainer* t = Forms::trainer();
-        t->OptSpanisch1st = spanischFirst;
-        t->OptDeutsch1st = !spanischFirst;
-        t->Command6_Click();
+        TrainingOptions o = t->options();
+        o.lang1Asked = spanischFirst;
+        t->applyOptions(o);
         return t;
     }
     // Steps to the answer of list row `row`.
     static void showAnswer(Trainer* t, int row) {
         for (int i = 0; i < row; ++i) {
-            t->Command3_Click();
-            t->Command3_Click();
+            t->ui().Command3->click();
+            t->ui().Command3->click();
         }
     }
     static QString shown(const Trainer* t) {
-        const FlexGrid& g = *t->MSFlexGrid1;
+        const FlexGrid& g = *t->ui().MSFlexGrid1;
         return QStringList{g.TextMatrix(0, 0), g.TextMatrix(1, 0), g.TextMatrix(2, 0)}.join(QLatin1Char('|'));
     }
     static QStringList comboItems(const QComboBox* c) {
@@ -68,10 +68,10 @@ class TestTrainerRelations : public QObject {
         return out;
     }
     static void verifyNoRelationsLook(const Trainer* t) {
-        QCOMPARE(t->relationStack->currentWidget(), t->frNoReferences);
-        QCOMPARE(t->ReferenzenCombo->count(), 0);
-        QVERIFY(!t->ReferenzenCombo->isEnabled());
-        QVERIFY(!t->cmdRefBack->isEnabled() && !t->cmdRefForward->isEnabled());
+        QCOMPARE(t->ui().relationStack->currentWidget(), t->ui().frNoReferences);
+        QCOMPARE(t->ui().ReferenzenCombo->count(), 0);
+        QVERIFY(!t->ui().ReferenzenCombo->isEnabled());
+        QVERIFY(!t->ui().cmdRefBack->isEnabled() && !t->ui().cmdRefForward->isEnabled());
     }
 
 private slots:
@@ -88,39 +88,39 @@ private slots:
         ScriptedHost h;
         Trainer* t = openSample();
         QVERIFY(t);
-        t->TabStrip1->setCurrentIndex(2);
+        t->ui().TabStrip1->setCurrentIndex(2);
         verifyNoRelationsLook(t);
         showAnswer(t, 1);
-        QCOMPARE(t->relationStack->currentWidget(), t->MSFlexGrid1);
-        QCOMPARE(comboItems(t->ReferenzenCombo), (QStringList{"Typ A", "Typ B"}));
+        QCOMPARE(t->ui().relationStack->currentWidget(), t->ui().MSFlexGrid1);
+        QCOMPARE(comboItems(t->ui().ReferenzenCombo), (QStringList{"Typ A", "Typ B"}));
         QCOMPARE(shown(t), QStringLiteral("Typ A|tree|Baum"));
-        QVERIFY(!t->cmdRefBack->isEnabled() && t->cmdRefForward->isEnabled());
-        t->cmdRefForward->click();
+        QVERIFY(!t->ui().cmdRefBack->isEnabled() && t->ui().cmdRefForward->isEnabled());
+        t->ui().cmdRefForward->click();
         QCOMPARE(shown(t), QStringLiteral("Typ A|cat|Katze"));
-        t->cmdRefForward->click();
+        t->ui().cmdRefForward->click();
         QCOMPARE(shown(t), QStringLiteral("Typ B|sun|Sonne"));
-        QCOMPARE(t->ReferenzenCombo->currentText(), QStringLiteral("Typ B"));
-        QVERIFY(t->cmdRefBack->isEnabled() && !t->cmdRefForward->isEnabled());
-        t->cmdRefBack->click();
+        QCOMPARE(t->ui().ReferenzenCombo->currentText(), QStringLiteral("Typ B"));
+        QVERIFY(t->ui().cmdRefBack->isEnabled() && !t->ui().cmdRefForward->isEnabled());
+        t->ui().cmdRefBack->click();
         QCOMPARE(shown(t), QStringLiteral("Typ A|cat|Katze"));
-        QCOMPARE(t->ReferenzenCombo->currentText(), QStringLiteral("Typ A"));
+        QCOMPARE(t->ui().ReferenzenCombo->currentText(), QStringLiteral("Typ A"));
 
-        t->ReferenzenCombo->setCurrentIndex(0);
-        emit t->ReferenzenCombo->activated(0);
+        t->ui().ReferenzenCombo->setCurrentIndex(0);
+        emit t->ui().ReferenzenCombo->activated(0);
         QCOMPARE(shown(t), QStringLiteral("Typ A|tree|Baum"));
-        t->ReferenzenCombo->setCurrentIndex(1);
-        emit t->ReferenzenCombo->activated(1);
+        t->ui().ReferenzenCombo->setCurrentIndex(1);
+        emit t->ui().ReferenzenCombo->activated(1);
         QCOMPARE(shown(t), QStringLiteral("Typ B|sun|Sonne"));
         QCOMPARE(t->relations().position(), 3);
-        QVERIFY(t->cmdRefBack->isEnabled() && !t->cmdRefForward->isEnabled());
+        QVERIFY(t->ui().cmdRefBack->isEnabled() && !t->ui().cmdRefForward->isEnabled());
 
         // The next question clears the panel; the list of another entry is read anew.
-        t->Command3_Click();
+        t->ui().Command3->click();
         verifyNoRelationsLook(t);
-        t->Command3_Click();
+        t->ui().Command3->click();
         QCOMPARE(shown(t), QStringLiteral("Typ A|house|Haus"));
         QCOMPARE(t->relations().count(), 1);
-        QVERIFY(!t->cmdRefBack->isEnabled() && !t->cmdRefForward->isEnabled());
+        QVERIFY(!t->ui().cmdRefBack->isEnabled() && !t->ui().cmdRefForward->isEnabled());
         LXB_VERIFY_HOST(h);
     }
 
@@ -129,7 +129,7 @@ private slots:
         ScriptedHost h;
         Trainer* t = openSample(false);
         QVERIFY(t);
-        t->TabStrip1->setCurrentIndex(2);
+        t->ui().TabStrip1->setCurrentIndex(2);
         showAnswer(t, 1);
         QCOMPARE(shown(t), QStringLiteral("Typ A|Baum|tree"));
         LXB_VERIFY_HOST(h);
@@ -148,12 +148,12 @@ private slots:
         QVERIFY(t);
         if (unsaved)
             Forms::liste()->MSFlexGrid1->setTextMatrix(5, ListCol::ID, QStringLiteral("*"));
-        t->TabStrip1->setCurrentIndex(2);
+        t->ui().TabStrip1->setCurrentIndex(2);
         showAnswer(t, 5);
-        QCOMPARE(t->VokabelnGrid->TextMatrix(1, 0), QStringLiteral("lonely"));
+        QCOMPARE(t->ui().VokabelnGrid->TextMatrix(1, 0), QStringLiteral("lonely"));
         verifyNoRelationsLook(t);
-        t->UpDown1_Click(true);
-        QCOMPARE(t->VokabelnGrid->TextMatrix(1, 0), QStringLiteral("lonely"));
+        t->ui().UpDown1->up->click();
+        QCOMPARE(t->ui().VokabelnGrid->TextMatrix(1, 0), QStringLiteral("lonely"));
         LXB_VERIFY_HOST(h);
     }
 
@@ -169,12 +169,12 @@ private slots:
         auto db = Database::open(path);
         db->exec(QStringLiteral("UPDATE Referenzen SET Typ = NULL WHERE Typ = 'placeholder'"));
         db->exec(QStringLiteral("DELETE FROM Vokabular WHERE ID = ?"), {ids[2]});
-        t->TabStrip1->setCurrentIndex(2);
+        t->ui().TabStrip1->setCurrentIndex(2);
         showAnswer(t, 1);
-        QCOMPARE(comboItems(t->ReferenzenCombo), (QStringList{"<no entry>", "See also"}));
+        QCOMPARE(comboItems(t->ui().ReferenzenCombo), (QStringList{"<no entry>", "See also"}));
         QCOMPARE(shown(t), QStringLiteral("<no entry>|tree|Baum"));
         h.messageAnswers = {MsgAnswer::Ok};
-        t->cmdRefForward->click();
+        t->ui().cmdRefForward->click();
         QCOMPARE(h.messageTexts(), QStringList{"An internal error occured!"});
         QCOMPARE(shown(t), QStringLiteral("See also|tree|Baum"));
         LXB_VERIFY_HOST(h);
@@ -198,8 +198,9 @@ private slots:
         QTest::newRow("other language")
             << 2 << true << false << "uuu" << 3 << QStringList{"Heim", "Haus", "Heim"};
         QTest::newRow("language 2 asked") << 1 << false << false << "uu" << 1 << QStringList{"Heim", "Haus"};
+        // The check of a typed answer reads the answer side's synonyms.
         QTest::newRow("after an answer check")
-            << 1 << true << true << "uu" << 1 << QStringList{"home", "the dwelling"};
+            << 2 << true << true << "uu" << 3 << QStringList{"Heim", "Haus"};
     }
     void synonymWalk() {
         QFETCH(int, spin);
@@ -211,14 +212,26 @@ private slots:
         ScriptedHost h;
         Trainer* t = openSample(spanischFirst);
         QVERIFY(t);
-        showAnswer(t, 1);
-        if (checkedBefore)
-            t->SynonymFilter[0] = QStringLiteral("VID=%1 AND Sprache=1").arg(ids[0]);
-        SynonymSpin* s = spin == 1 ? t->UpDown1 : t->UpDown2;
+        if (checkedBefore) {
+            // A wrong typed answer: its check reads the synonyms, then the answer is shown.
+            TrainingOptions opts = t->options();
+            opts.test = opts.schreiben = true;
+            t->applyOptions(opts);
+            h.dialogScripts.push_back([](QDialog& d) {
+                d.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Wald"));
+                d.findChild<QPushButton*>(QStringLiteral("OK"))->click();
+                return d.result();
+            });
+            t->ui().Command3->click();
+            QCOMPARE(t->ui().VokabelnGrid->TextMatrix(3, 0), QStringLiteral("Haus"));
+        } else {
+            showAnswer(t, 1);
+        }
+        SynonymSpin* s = spin == 1 ? t->ui().UpDown1 : t->ui().UpDown2;
         QStringList seen;
         for (QChar c : clicks) {
             (c == u'u' ? s->up : s->down)->click();
-            seen << t->VokabelnGrid->TextMatrix(row, 0);
+            seen << t->ui().VokabelnGrid->TextMatrix(row, 0);
         }
         QCOMPARE(seen, texts);
         LXB_VERIFY_HOST(h);
@@ -230,9 +243,9 @@ private slots:
         ScriptedHost h;
         Trainer* t = openSample();
         QVERIFY(t);
-        t->OptTest = t->OptSchreiben = true;
-        t->OptionsToUI();
-        t->Command6_Click();
+        TrainingOptions opts = t->options();
+        opts.test = opts.schreiben = true;
+        t->applyOptions(opts);
         auto type = [&](const QString& text) {
             h.dialogScripts.push_back([text](QDialog& d) {
                 d.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(text);
@@ -241,16 +254,16 @@ private slots:
             });
         };
         type(QStringLiteral("Haus"));
-        t->Command3_Click();
-        t->UpDown2->up->click();
-        QCOMPARE(t->VokabelnGrid->TextMatrix(3, 0), QStringLiteral("Heim"));
+        t->ui().Command3->click();
+        t->ui().UpDown2->up->click();
+        QCOMPARE(t->ui().VokabelnGrid->TextMatrix(3, 0), QStringLiteral("Heim"));
         type(QStringLiteral("Wald")); // wrong: the check looks at tree's synonyms
-        t->Command3_Click();
-        QCOMPARE(t->VokabelnGrid->TextMatrix(1, 0), QStringLiteral("tree"));
+        t->ui().Command3->click();
+        QCOMPARE(t->ui().VokabelnGrid->TextMatrix(1, 0), QStringLiteral("tree"));
         QStringList seen;
         for (int i = 0; i < 2; ++i) {
-            t->UpDown2->up->click();
-            seen << t->VokabelnGrid->TextMatrix(3, 0);
+            t->ui().UpDown2->up->click();
+            seen << t->ui().VokabelnGrid->TextMatrix(3, 0);
         }
         QCOMPARE(seen, (QStringList{"Gehölz", "Baum"}));
         LXB_VERIFY_HOST(h);
@@ -262,12 +275,12 @@ private slots:
         Trainer* t = openSample();
         QVERIFY(t);
         showAnswer(t, 1);
-        t->UpDown1->up->click();
-        t->UpDown1->up->click();
-        t->Command6_Click();
+        t->ui().UpDown1->up->click();
+        t->ui().UpDown1->up->click();
+        t->restart();
         showAnswer(t, 1);
-        t->UpDown1->up->click();
-        QCOMPARE(t->VokabelnGrid->TextMatrix(1, 0), QStringLiteral("home"));
+        t->ui().UpDown1->up->click();
+        QCOMPARE(t->ui().VokabelnGrid->TextMatrix(1, 0), QStringLiteral("home"));
         LXB_VERIFY_HOST(h);
     }
 };

@@ -27,6 +27,19 @@
 
 namespace {
 
+// Moves the mouse to `at` (toolbar coordinates), over whatever the toolbar has there, and returns the
+// toolbar's tooltip.
+QString toolbarTipAt(const Trainer* t, QPoint at) {
+    QWidget* bar = t->ui().Toolbar1;
+    QWidget* w = bar->childAt(at);
+    QWidget* target = w ? w : bar;
+    const QPoint p = target->mapFrom(bar, at);
+    QMouseEvent move(QEvent::MouseMove, p, target->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    return bar->toolTip();
+}
+
 // The list with n entries: ID i, language 1 "q<i>", language 2 "a<i>", nothing else.
 Liste* fillList(int n) {
     Liste* l = Forms::liste();
@@ -49,10 +62,10 @@ QStringList items(const QListWidget* lb) {
 }
 
 QString question(const Trainer* t) {
-    return t->VokabelnGrid->TextMatrix(1, 0);
+    return t->ui().VokabelnGrid->TextMatrix(1, 0);
 }
 QString answer(const Trainer* t) {
-    return t->VokabelnGrid->TextMatrix(3, 0);
+    return t->ui().VokabelnGrid->TextMatrix(3, 0);
 }
 
 } // namespace
@@ -118,34 +131,35 @@ private slots:
         for (int i = 0; i < 10; ++i)
             g.setTextMatrix(2, cols[i], cells[i]);
         Trainer* t = Forms::trainer();
-        t->Command6_Click();
-        t->ToEnd->click();
+        t->restart();
+        t->ui().ToEnd->click();
         QCOMPARE(question(t), QStringLiteral("q2"));
         QCOMPARE(answer(t), QStringLiteral("a2"));
-        const QLineEdit* f[] = {t->tWortart,         t->tBsp,  t->tQuelle, t->tZusatzinfo, t->tEingabedatum,
-                                t->tAenderungsdatum, t->tScore};
+        const QLineEdit* f[] = {t->ui().tWortart,    t->ui().tBsp,          t->ui().tQuelle,
+                                t->ui().tZusatzinfo, t->ui().tEingabedatum, t->ui().tAenderungsdatum,
+                                t->ui().tScore};
         for (int i = 0; i < 7; ++i)
             QCOMPARE(f[i]->text(), fields[i]);
-        QCOMPARE(items(t->lbBereiche), areas);
-        QCOMPARE(items(t->lbGrammatikalisch), grammar);
-        QCOMPARE(items(t->lbFunktional), functional);
+        QCOMPARE(items(t->ui().lbBereiche), areas);
+        QCOMPARE(items(t->ui().lbGrammatikalisch), grammar);
+        QCOMPARE(items(t->ui().lbFunktional), functional);
         QCOMPARE(g.Row(), 2); // the shown entry is the list's current row
-        QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("2"));
-        QCOMPARE(t->ProgressBar1->value(), 2);
+        QCOMPARE(t->ui().StatusPanels[4]->text(), QStringLiteral("2"));
+        QCOMPARE(t->ui().ProgressBar1->value(), 2);
         // The question of the next entry clears every detail; the restart clears the display.
-        t->back->click();
-        t->Command3->click();
-        t->Command3->click();
+        t->ui().back->click();
+        t->ui().Command3->click();
+        t->ui().Command3->click();
         QCOMPARE(question(t), QStringLiteral("q2"));
         QCOMPARE(answer(t), QString());
-        QCOMPARE(t->tWortart->text(), QString());
-        QCOMPARE(t->lbBereiche->count(), 0);
-        QCOMPARE(t->relationStack->currentWidget(), t->frNoReferences);
-        t->Command6->click();
+        QCOMPARE(t->ui().tWortart->text(), QString());
+        QCOMPARE(t->ui().lbBereiche->count(), 0);
+        QCOMPARE(t->ui().relationStack->currentWidget(), t->ui().frNoReferences);
+        t->ui().Command6->click();
         QCOMPARE(question(t), QString());
-        QCOMPARE(t->ProgressBar1->value(), 0);
-        QCOMPARE(t->ProgressBar1->maximum(), 2);
-        QVERIFY(!t->UpDown1->isEnabled());
+        QCOMPARE(t->ui().ProgressBar1->value(), 0);
+        QCOMPARE(t->ui().ProgressBar1->maximum(), 2);
+        QVERIFY(!t->ui().UpDown1->isEnabled());
         LXB_VERIFY_HOST(h);
     }
 
@@ -188,18 +202,18 @@ private slots:
         ScriptedHost h;
         fillList(3);
         Trainer* t = Forms::trainer();
-        t->Command3->click();
+        t->ui().Command3->click();
         QCOMPARE(question(t), QStringLiteral("q1"));
-        t->Buttons[6]->click(); // swaps the shown sides at once, no restart
+        t->ui().Buttons[6]->click(); // swaps the shown sides at once, no restart
         QCOMPARE(question(t), QString());
         QCOMPARE(answer(t), QStringLiteral("q1"));
-        QCOMPARE(t->VokabelnGrid->TextMatrix(0, 0), QStringLiteral("German"));
-        QCOMPARE(t->VokabelnGrid->TextMatrix(2, 0), QStringLiteral("English"));
-        QCOMPARE(t->Position, 1);
-        t->Command3->click(); // the answer of the same entry, now in language 1
+        QCOMPARE(t->ui().VokabelnGrid->TextMatrix(0, 0), QStringLiteral("German"));
+        QCOMPARE(t->ui().VokabelnGrid->TextMatrix(2, 0), QStringLiteral("English"));
+        QCOMPARE(t->sequence().Position, 1);
+        t->ui().Command3->click(); // the answer of the same entry, now in language 1
         QCOMPARE(question(t), QStringLiteral("a1"));
         QCOMPARE(answer(t), QStringLiteral("q1"));
-        t->Command3->click();
+        t->ui().Command3->click();
         QCOMPARE(question(t), QStringLiteral("a2"));
         LXB_VERIFY_HOST(h);
     }
@@ -239,40 +253,46 @@ private slots:
         fillList(4);
         Trainer* t = Forms::trainer();
         const QStringList b = before.split(u' ');
-        t->OptSequentiell = b.contains("seq");
-        t->OptShuffle = b.contains("shuf");
-        t->OptTest = b.contains("test");
-        t->OptSchleife = b.contains("loop");
-        t->OptSchreiben = b.contains("write");
-        t->OptFehlerBestaetigen = b.contains("confirm");
-        t->OptMainOnly = b.contains("main");
-        t->OptionsToUI();
-        t->Position = 2; // a restart sets it back to 0
+        TrainingOptions o;
+        o.sequentiell = b.contains("seq");
+        o.shuffle = b.contains("shuf");
+        o.test = b.contains("test");
+        o.schleife = b.contains("loop");
+        o.schreiben = b.contains("write");
+        o.fehlerBestaetigen = b.contains("confirm");
+        o.mainOnly = b.contains("main");
+        t->applyOptions(o);
+        t->placeAt(2); // a restart sets it back to 0
         if (!message.isEmpty())
             h.messageAnswers = {MsgAnswer::Ok};
-        t->Buttons[size_t(button)]->click();
+        t->ui().Buttons[size_t(button)]->click();
         QStringList a;
-        const std::pair<bool, const char*> opts[] = {
-            {t->OptSequentiell, "seq"},   {t->OptShuffle, "shuf"},     {t->OptRandom, "rnd"},
-            {t->OptSpanisch1st, "lang1"}, {t->OptDeutsch1st, "lang2"}, {t->OptTest, "test"},
-            {t->OptSchleife, "loop"},     {t->OptSchreiben, "write"},  {t->OptFehlerBestaetigen, "confirm"},
-            {t->OptMainOnly, "main"}};
+        const std::pair<bool, const char*> opts[] = {{t->options().sequentiell, "seq"},
+                                                     {t->options().shuffle, "shuf"},
+                                                     {t->options().random, "rnd"},
+                                                     {t->options().lang1Asked, "lang1"},
+                                                     {!t->options().lang1Asked, "lang2"},
+                                                     {t->options().test, "test"},
+                                                     {t->options().schleife, "loop"},
+                                                     {t->options().schreiben, "write"},
+                                                     {t->options().fehlerBestaetigen, "confirm"},
+                                                     {t->options().mainOnly, "main"}};
         for (const auto& [on, name] : opts)
             if (on)
                 a << QLatin1String(name);
         QCOMPARE(a.join(u' '), after);
-        QCOMPARE(t->Position == 0, restarted);
+        QCOMPARE(t->sequence().Position == 0, restarted);
         QCOMPARE(h.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         LXB_VERIFY_HOST(h);
         // The buttons show the options; 9..12 are enabled as the options allow.
-        QCOMPARE(t->Buttons[8]->isChecked(), t->OptTest);
-        QCOMPARE(t->Buttons[9]->isChecked(), t->OptSchleife);
-        QCOMPARE(t->Buttons[9]->isEnabled(), t->OptTest && !t->OptRandom);
-        QCOMPARE(t->Buttons[10]->isEnabled(), t->OptTest);
-        QCOMPARE(t->Buttons[11]->isEnabled(), t->OptTest && t->OptSchreiben);
-        QCOMPARE(t->Buttons[12]->isEnabled(), t->OptTest && t->OptSchreiben);
-        QCOMPARE(t->Command2->isEnabled(), !t->OptTest);
-        QCOMPARE(t->ToEnd->isEnabled(), !t->OptTest && !t->OptRandom);
+        QCOMPARE(t->ui().Buttons[8]->isChecked(), t->options().test);
+        QCOMPARE(t->ui().Buttons[9]->isChecked(), t->options().schleife);
+        QCOMPARE(t->ui().Buttons[9]->isEnabled(), t->options().test && !t->options().random);
+        QCOMPARE(t->ui().Buttons[10]->isEnabled(), t->options().test);
+        QCOMPARE(t->ui().Buttons[11]->isEnabled(), t->options().test && t->options().schreiben);
+        QCOMPARE(t->ui().Buttons[12]->isEnabled(), t->options().test && t->options().schreiben);
+        QCOMPARE(t->ui().Command2->isEnabled(), !t->options().test);
+        QCOMPARE(t->ui().ToEnd->isEnabled(), !t->options().test && !t->options().random);
     }
 
     // The tooltip names the button under the pointer; between buttons and over a separator it is
@@ -306,16 +326,10 @@ private slots:
         Trainer* t = Forms::trainer();
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t));
-        const QRect r = t->TbItems[size_t(item)]->geometry();
+        const QRect r = t->ui().TbItems[size_t(item)]->geometry();
         const int x = offset < 0 ? r.left() + r.width() : r.left() + offset;
         // Through the mouse, as the user moves over the toolbar.
-        QWidget* w = t->Toolbar1->childAt(x, r.center().y());
-        QWidget* target = w ? w : t->Toolbar1;
-        const QPoint p = target->mapFrom(t->Toolbar1, QPoint(x, r.center().y()));
-        QMouseEvent move(QEvent::MouseMove, p, target->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QCOMPARE(t->Toolbar1->toolTip(), tip);
+        QCOMPARE(toolbarTipAt(t, QPoint(x, r.center().y())), tip);
     }
 
     // First display: details hidden; a View entry shows them with its tab; the toggle hides them.
@@ -323,40 +337,40 @@ private slots:
         ScriptedHost h;
         Trainer* t = Forms::trainer();
         QVERIFY(!t->detailsShown());
-        QVERIFY(!t->Frame1->isVisibleTo(t));
-        QCOMPARE(t->menDetailsjanein->text(), QStringLiteral("Show &Details"));
-        QVERIFY(!t->menAttribute->isChecked() && !t->menDetails->isChecked() &&
-                !t->menReferenzen->isChecked());
+        QVERIFY(!t->ui().Frame1->isVisibleTo(t));
+        QCOMPARE(t->ui().menDetailsjanein->text(), QStringLiteral("Show &Details"));
+        QVERIFY(!t->ui().menAttribute->isChecked() && !t->ui().menDetails->isChecked() &&
+                !t->ui().menReferenzen->isChecked());
         const int narrow = t->width();
-        QVERIFY(narrow < t->VolleBreite);
+        QVERIFY(narrow < t->ui().VolleBreite);
 
-        t->menDetails->trigger();
+        t->ui().menDetails->trigger();
         QVERIFY(t->detailsShown());
-        QVERIFY(t->Frame1->isVisibleTo(t));
-        QCOMPARE(t->TabStrip1->currentIndex(), 1);
-        QCOMPARE(t->detailStack->currentWidget(), t->picDetails);
-        QCOMPARE(t->menDetailsjanein->text(), QStringLiteral("Hide details"));
-        QCOMPARE(t->width(), t->VolleBreite);
-        QVERIFY(t->menDetails->isChecked() && !t->menAttribute->isChecked());
+        QVERIFY(t->ui().Frame1->isVisibleTo(t));
+        QCOMPARE(t->ui().TabStrip1->currentIndex(), 1);
+        QCOMPARE(t->ui().detailStack->currentWidget(), t->ui().picDetails);
+        QCOMPARE(t->ui().menDetailsjanein->text(), QStringLiteral("Hide details"));
+        QCOMPARE(t->width(), t->ui().VolleBreite);
+        QVERIFY(t->ui().menDetails->isChecked() && !t->ui().menAttribute->isChecked());
 
-        t->TabStrip1->setCurrentIndex(2); // the tab's click moves the mark and loads relations
-        QVERIFY(t->ReferenzenAktiv);
-        QCOMPARE(t->detailStack->currentWidget(), t->picReferenzen);
-        QCOMPARE(t->relationStack->currentWidget(), t->frNoReferences);
-        QCOMPARE(t->labNoReferences->text(), QStringLiteral("<no References>"));
-        QVERIFY(t->menReferenzen->isChecked() && !t->menDetails->isChecked());
+        t->ui().TabStrip1->setCurrentIndex(2); // the tab's click moves the mark and loads relations
+        QVERIFY(t->ui().ReferenzenAktiv);
+        QCOMPARE(t->ui().detailStack->currentWidget(), t->ui().picReferenzen);
+        QCOMPARE(t->ui().relationStack->currentWidget(), t->ui().frNoReferences);
+        QCOMPARE(t->ui().labNoReferences->text(), QStringLiteral("<no References>"));
+        QVERIFY(t->ui().menReferenzen->isChecked() && !t->ui().menDetails->isChecked());
 
-        t->menDetailsjanein->trigger();
+        t->ui().menDetailsjanein->trigger();
         QVERIFY(!t->detailsShown());
-        QCOMPARE(t->menDetailsjanein->text(), QStringLiteral("Show details"));
-        QVERIFY(!t->menReferenzen->isChecked());
+        QCOMPARE(t->ui().menDetailsjanein->text(), QStringLiteral("Show details"));
+        QVERIFY(!t->ui().menReferenzen->isChecked());
         QCOMPARE(t->width(), narrow);
-        t->menDetailsjanein->trigger();
+        t->ui().menDetailsjanein->trigger();
         QVERIFY(t->detailsShown());
-        QVERIFY(t->menReferenzen->isChecked()); // the selected tab's entry
+        QVERIFY(t->ui().menReferenzen->isChecked()); // the selected tab's entry
         // Choosing the tab already selected keeps its mark.
-        t->menReferenzen->trigger();
-        QVERIFY(t->menReferenzen->isChecked());
+        t->ui().menReferenzen->trigger();
+        QVERIFY(t->ui().menReferenzen->isChecked());
         LXB_VERIFY_HOST(h);
     }
 
@@ -374,9 +388,9 @@ private slots:
         Liste* l = fillList(3);
         FlexGrid& g = *l->MSFlexGrid1;
         Trainer* t = Forms::trainer();
-        t->Command3->click();
-        t->Command3->click();
-        t->Command3->click();
+        t->ui().Command3->click();
+        t->ui().Command3->click();
+        t->ui().Command3->click();
         QCOMPARE(question(t), QStringLiteral("q2"));
         if (change == "sort") {
             g.setTextMatrix(1, l->txtSpanisch, QStringLiteral("zz"));
@@ -391,26 +405,26 @@ private slots:
         }
         // A change the list did not report: the pending answer is not shown, the sequence starts again.
         if (change == "remove" || change == "replace")
-            t->Command3->click();
-        QCOMPARE(t->Position, 0);
-        QCOMPARE(t->Phase, 0);
+            t->ui().Command3->click();
+        QCOMPARE(t->sequence().Position, 0);
+        QCOMPARE(t->sequence().Phase, StepPhase::Question);
         QCOMPARE(question(t), QString());
         QCOMPARE(answer(t), QString());
-        t->Command3->click();
+        t->ui().Command3->click();
         QCOMPARE(question(t), g.TextMatrix(1, l->txtSpanisch));
         QCOMPARE(answer(t), QString());
-        QCOMPARE(t->StatusPanels[2]->text(),
+        QCOMPARE(t->ui().StatusPanels[2]->text(),
                  change == "clear" ? QStringLiteral("0") : QString::number(g.Rows() - 1));
         // The emptied list's hidden row is no entry: number 0 and an empty bar, until the end.
         const int number = change == "clear" ? 0 : 1;
-        QCOMPARE(t->StatusPanels[4]->text(), QString::number(number));
-        QCOMPARE(t->ProgressBar1->value(), number);
+        QCOMPARE(t->ui().StatusPanels[4]->text(), QString::number(number));
+        QCOMPARE(t->ui().ProgressBar1->value(), number);
         if (change == "clear") {
-            t->Command3->click();
-            QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("0"));
-            QCOMPARE(t->ProgressBar1->value(), 0);
+            t->ui().Command3->click();
+            QCOMPARE(t->ui().StatusPanels[4]->text(), QStringLiteral("0"));
+            QCOMPARE(t->ui().ProgressBar1->value(), 0);
             h.messageAnswers = {MsgAnswer::Ok};
-            t->Command3->click();
+            t->ui().Command3->click();
             QCOMPARE(h.messageTexts(), QStringList{"End of sequence."});
         }
         LXB_VERIFY_HOST(h);
@@ -433,19 +447,19 @@ private slots:
         Liste* l = listtest::openFilledList(path);
         QVERIFY(l);
         Trainer* t = Forms::trainer();
-        t->Command3->click();
-        t->Command3->click();
-        t->Command3->click();
-        QCOMPARE(t->Position, 2);
+        t->ui().Command3->click();
+        t->ui().Command3->click();
+        t->ui().Command3->click();
+        QCOMPARE(t->sequence().Position, 2);
         QVERIFY(!question(t).isEmpty());
         if (add)
             l->Command3_Click();
         else
             l->Command4_Click(); // the row on screen
-        QCOMPARE(t->Position, 0);
-        QCOMPARE(t->Phase, 0);
+        QCOMPARE(t->sequence().Position, 0);
+        QCOMPARE(t->sequence().Phase, StepPhase::Question);
         QCOMPARE(question(t), QString());
-        QCOMPARE(t->StatusPanels[2]->text(), add ? QStringLiteral("4") : QStringLiteral("2"));
+        QCOMPARE(t->ui().StatusPanels[2]->text(), add ? QStringLiteral("4") : QStringLiteral("2"));
         LXB_VERIFY_HOST(h);
     }
 
@@ -470,22 +484,22 @@ private slots:
         QVERIFY(l);
         Trainer* t = Forms::trainer();
         if (test)
-            t->Buttons[8]->click();
+            t->ui().Buttons[8]->click();
         if (loop)
-            t->Buttons[9]->click();
-        QCOMPARE(t->OptSchleife, loop);
+            t->ui().Buttons[9]->click();
+        QCOMPARE(t->options().schleife, loop);
         for (int i = 0; i < 2; ++i) {
             l->MSFlexGrid1->setRow(1);
             l->Command4_Click();
         }
-        QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("0"));
+        QCOMPARE(t->ui().StatusPanels[2]->text(), QStringLiteral("0"));
         h.messageAnswers = {MsgAnswer::Ok, MsgAnswer::Ok};
         for (int i = 0; i < 4; ++i) {
-            t->Command3->click();
+            t->ui().Command3->click();
             QCOMPARE(question(t), QString());
-            QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("0"));
-            QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("0"));
-            QCOMPARE(t->ProgressBar1->value(), 0);
+            QCOMPARE(t->ui().StatusPanels[2]->text(), QStringLiteral("0"));
+            QCOMPARE(t->ui().StatusPanels[4]->text(), QStringLiteral("0"));
+            QCOMPARE(t->ui().ProgressBar1->value(), 0);
         }
         QCOMPARE(h.messageTexts(), (QStringList{"End of sequence.", "End of sequence."}));
         LXB_VERIFY_HOST(h);
@@ -509,30 +523,30 @@ private slots:
         g.setTextMatrix(row, l->txtDeutsch, QStringLiteral("drei"));
         g.setTextMatrix(row, ListCol::Deutsch_Main, QStringLiteral("drei"));
         Trainer* t = Forms::trainer();
-        t->Buttons[8]->click();
-        t->Buttons[9]->click();
+        t->ui().Buttons[8]->click();
+        t->ui().Buttons[9]->click();
         auto verdict = [&](const char* button) {
             h.dialogScripts.push_back([button](QDialog& d) {
                 d.findChild<QPushButton*>(QLatin1String(button))->click();
                 return d.result();
             });
         };
-        t->Command3->click();
+        t->ui().Command3->click();
         verdict("JaButton");
-        t->Command3->click();
-        t->Command3->click();
+        t->ui().Command3->click();
+        t->ui().Command3->click();
         verdict("NeinButton");
-        t->Command3->click();
-        t->Command3->click();
+        t->ui().Command3->click();
+        t->ui().Command3->click();
         QCOMPARE(question(t), QStringLiteral("three"));
         l->Command2_Click();
         LXB_VERIFY_HOST(h);
         const QString id = g.TextMatrix(row, ListCol::ID);
         QVERIFY(id != QLatin1String("*"));
         verdict("JaButton");
-        t->Command3->click();
+        t->ui().Command3->click();
         QCOMPARE(answer(t), QStringLiteral("drei"));
-        QCOMPARE(t->AnzahlGelernt, 2);
+        QCOMPARE(t->sequence().AnzahlGelernt, 2);
         const QString cell = g.TextMatrix(row, l->txtScore);
         QCOMPARE(
             Forms::form1()
@@ -540,7 +554,7 @@ private slots:
                 .toString(),
             cell);
         // The next pass asks the one entry still to learn.
-        t->Command3->click();
+        t->ui().Command3->click();
         QCOMPARE(question(t), QStringLiteral("two"));
         LXB_VERIFY_HOST(h);
     }
@@ -550,28 +564,29 @@ private slots:
         ScriptedHost h;
         fillList(2);
         Trainer* t = Forms::trainer();
-        QVERIFY(!t->back->isEnabled() && !t->Command1->isEnabled());
-        QVERIFY(t->Command2->isEnabled() && t->ToEnd->isEnabled());
-        t->ToEnd->click();
-        QVERIFY(t->back->isEnabled() && t->Command1->isEnabled() && t->menEinsZurueck->isEnabled());
-        QVERIFY(t->UpDown1->isEnabled() && t->UpDown2->isEnabled());
+        QVERIFY(!t->ui().back->isEnabled() && !t->ui().Command1->isEnabled());
+        QVERIFY(t->ui().Command2->isEnabled() && t->ui().ToEnd->isEnabled());
+        t->ui().ToEnd->click();
+        QVERIFY(t->ui().back->isEnabled() && t->ui().Command1->isEnabled() &&
+                t->ui().menEinsZurueck->isEnabled());
+        QVERIFY(t->ui().UpDown1->isEnabled() && t->ui().UpDown2->isEnabled());
         h.messageAnswers = {MsgAnswer::Ok};
-        t->menEinsWeiter->trigger();
+        t->ui().menEinsWeiter->trigger();
         QCOMPARE(h.messageTexts(), QStringList{"End of sequence."});
-        QCOMPARE(t->Position, 2);
-        t->Command6_Click();
-        QVERIFY(!t->Command1->isEnabled());
-        t->Buttons[1]->click(); // a toolbar click enables all four, whatever the position
-        QVERIFY(t->Command1->isEnabled() && t->back->isEnabled());
+        QCOMPARE(t->sequence().Position, 2);
+        t->restart();
+        QVERIFY(!t->ui().Command1->isEnabled());
+        t->ui().Buttons[1]->click(); // a toolbar click enables all four, whatever the position
+        QVERIFY(t->ui().Command1->isEnabled() && t->ui().back->isEnabled());
         h.messageAnswers = {MsgAnswer::Ok};
-        t->Command1->click(); // one back at position 0: the beginning, nothing shown
+        t->ui().Command1->click(); // one back at position 0: the beginning, nothing shown
         QCOMPARE(h.messages.last().text, QStringLiteral("Beginning"));
-        QCOMPARE(t->Position, 1);
+        QCOMPARE(t->sequence().Position, 1);
         QCOMPARE(question(t), QString());
         // Random order leaves only one-forward enabled, and the status number stays empty.
-        t->Buttons[3]->click();
-        QVERIFY(!t->back->isEnabled() && !t->Command1->isEnabled() && !t->ToEnd->isEnabled());
-        QVERIFY(t->Command2->isEnabled());
+        t->ui().Buttons[3]->click();
+        QVERIFY(!t->ui().back->isEnabled() && !t->ui().Command1->isEnabled() && !t->ui().ToEnd->isEnabled());
+        QVERIFY(t->ui().Command2->isEnabled());
         LXB_VERIFY_HOST(h);
     }
 
@@ -581,9 +596,9 @@ private slots:
         ScriptedHost h;
         fillList(3);
         Trainer* t = Forms::trainer();
-        t->Buttons[8]->click();
-        t->Buttons[9]->click();
-        QVERIFY(t->OptTest && t->OptSchleife);
+        t->ui().Buttons[8]->click();
+        t->ui().Buttons[9]->click();
+        QVERIFY(t->options().test && t->options().schleife);
         // Self-test asks after each answer: the second entry is answered right, the others wrong.
         auto answer = [&](const char* button) {
             h.dialogScripts.push_back([button](QDialog& d) {
@@ -592,21 +607,21 @@ private slots:
             });
         };
         for (int i = 0; i < 3; ++i) {
-            t->Command3->click();
+            t->ui().Command3->click();
             answer(i == 1 ? "JaButton" : "NeinButton");
-            t->Command3->click();
+            t->ui().Command3->click();
         }
-        QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("3"));
-        t->Command3->click();
+        QCOMPARE(t->ui().StatusPanels[2]->text(), QStringLiteral("3"));
+        t->ui().Command3->click();
         QCOMPARE(question(t), QStringLiteral("q1"));
-        QCOMPARE(t->ProgressBar1->maximum(), 2);
-        QCOMPARE(t->StatusPanels[2]->text(), QStringLiteral("2"));
-        QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("1"));
+        QCOMPARE(t->ui().ProgressBar1->maximum(), 2);
+        QCOMPARE(t->ui().StatusPanels[2]->text(), QStringLiteral("2"));
+        QCOMPARE(t->ui().StatusPanels[4]->text(), QStringLiteral("1"));
         answer("NeinButton");
-        t->Command3->click();
-        t->Command3->click();
+        t->ui().Command3->click();
+        t->ui().Command3->click();
         QCOMPARE(question(t), QStringLiteral("q3"));
-        QCOMPARE(t->StatusPanels[4]->text(), QStringLiteral("2"));
+        QCOMPARE(t->ui().StatusPanels[4]->text(), QStringLiteral("2"));
         LXB_VERIFY_HOST(h);
     }
 
@@ -615,17 +630,22 @@ private slots:
     void activation() {
         ScriptedHost h;
         Trainer* t = Forms::trainer();
-        t->OptTest = true;
+        TrainingOptions o = t->options();
+        o.test = true;
+        t->applyOptions(o);
+        // Controls out of step with the options, as if changed behind the trainer's back.
+        t->ui().Buttons[8]->setChecked(false);
+        t->ui().Command2->setEnabled(true);
         t->move(-20000 / 15, 30);
         emit ActivationService::instance().activated(t);
-        QVERIFY(t->Buttons[8]->isChecked());
-        QVERIFY(!t->Command2->isEnabled());
+        QVERIFY(t->ui().Buttons[8]->isChecked());
+        QVERIFY(!t->ui().Command2->isEnabled());
         QCOMPARE(t->x(), 45);
         // The main window's trainer button shows it.
         t->hide();
         Forms::form1()->Command2_Click();
         QVERIFY(t->isVisible());
-        t->Command4->click();
+        t->ui().Command4->click();
         QVERIFY(!t->isVisible());
         LXB_VERIFY_HOST(h);
     }
@@ -699,21 +719,21 @@ private slots:
         Trainer* t = Forms::trainer();
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t));
-        const QRect b8 = t->TbItems[8]->geometry();
-        const QRect b5 = t->TbItems[5]->geometry();
-        QStringList got{t->Command6->text(),
-                        t->menAnsicht->title(),
-                        t->menDetailsjanein->text(),
-                        t->TabStrip1->tabText(2),
-                        t->StatusPanels[1]->text(),
-                        t->labNoReferences->text(),
-                        t->Label1->text(),
-                        t->Command4->toolTip(),
-                        t->Toolbar1_MouseMove(b8.left() + 2),
-                        t->Toolbar1_MouseMove(b5.left() + 2),
-                        t->Toolbar1_MouseMove(-5)};
+        const QRect b8 = t->ui().TbItems[8]->geometry();
+        const QRect b5 = t->ui().TbItems[5]->geometry();
+        QStringList got{t->ui().Command6->text(),
+                        t->ui().menAnsicht->title(),
+                        t->ui().menDetailsjanein->text(),
+                        t->ui().TabStrip1->tabText(2),
+                        t->ui().StatusPanels[1]->text(),
+                        t->ui().labNoReferences->text(),
+                        t->ui().Label1->text(),
+                        t->ui().Command4->toolTip(),
+                        toolbarTipAt(t, QPoint(b8.left() + 2, b8.center().y())),
+                        toolbarTipAt(t, QPoint(b5.left() + 2, b5.center().y())),
+                        toolbarTipAt(t, QPoint(-5, b8.center().y()))};
         h.messageAnswers = {MsgAnswer::Ok};
-        t->Command3_Click();
+        t->ui().Command3->click();
         got << h.messageTexts().value(0);
         QCOMPARE(got, expected);
         LXB_VERIFY_HOST(h);

@@ -39,19 +39,19 @@ private slots:
               entry(QStringLiteral("w2"), QStringLiteral("Wort2"))});
         ScriptedHost h;
         Trainer* t = Forms::trainer();
-        t->OptTest = t->OptSchreiben = true;
-        t->OptionsToUI();
-        t->Command6_Click();
+        TrainingOptions opts = t->options();
+        opts.test = opts.schreiben = true;
+        t->applyOptions(opts);
         h.dialogScripts.push_back([](QDialog& d) {
             auto* w = qobject_cast<InputFenster*>(&d);
             w->Text1->setText(QStringLiteral("x"));
             w->OK->click();
             return w->result();
         });
-        t->Command3_Click();
+        t->ui().Command3->click();
         h.dialogScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
-        t->Command3_Click();
-        QCOMPARE(t->EingabeWert, QString());
+        t->ui().Command3->click();
+        QCOMPARE(t->eingabeWert(), QString());
         QString shownWord = QStringLiteral("not shown");
         int hits = 0;
         h.dialogScripts.push_back([&](QDialog& d) {
@@ -61,7 +61,7 @@ private slots:
                 hits += b->MSFlexGrid1->TextMatrix(r, 2).isEmpty() ? 0 : 1;
             return int(QDialog::Accepted);
         });
-        t->Suche->click();
+        t->ui().Suche->click();
         LXB_VERIFY_HOST(h);
         QCOMPARE(shownWord, QString());
         QCOMPARE(hits, 2); // the empty answer is contained in every entry
@@ -73,17 +73,17 @@ private slots:
         open({entry(QStringLiteral("w1"), QStringLiteral("Wort1"))});
         ScriptedHost h;
         Trainer* t = Forms::trainer();
-        t->OptTest = t->OptSchreiben = true;
-        t->OptionsToUI();
-        t->Command6_Click();
+        TrainingOptions opts = t->options();
+        opts.test = opts.schreiben = true;
+        t->applyOptions(opts);
         h.dialogScripts.push_back([](QDialog& d) {
             auto* w = qobject_cast<InputFenster*>(&d);
             w->Text1->setText(QStringLiteral("x"));
             w->OK->click();
             return w->result();
         });
-        t->Command3_Click();
-        QVERIFY(t->Suche->isVisibleTo(t));
+        t->ui().Command3->click();
+        QVERIFY(t->ui().Suche->isVisibleTo(t));
         const QString text = dir.filePath(QStringLiteral("text.lxb"));
         Fixtures::createTextFile(text, "plain text");
         h.fileAnswers = {text};
@@ -91,10 +91,10 @@ private slots:
         Forms::form1()->Datei_Open_Click();
         QVERIFY(!Forms::form1()->clsdb.dbKopieren);
         QCOMPARE(h.messages.size(), 1);
-        QVERIFY(!t->Suche->isVisibleTo(t));
-        QVERIFY(!t->menSucheZuletzt->isEnabled());
-        t->Suche_Click();
-        t->menSucheZuletzt->trigger();
+        QVERIFY(!t->ui().Suche->isVisibleTo(t));
+        QVERIFY(!t->ui().menSucheZuletzt->isEnabled());
+        t->ui().Suche->click();
+        t->ui().menSucheZuletzt->trigger();
         LXB_VERIFY_HOST(h);
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(h.dialogsShown.size(), 1); // the answer window only
@@ -121,18 +121,18 @@ private slots:
         open(list);
         ScriptedHost h;
         Trainer* t = Forms::trainer();
-        t->OptTest = t->OptSchreiben = true;
-        t->OptionsToUI();
-        t->Command6_Click();
+        TrainingOptions opts = t->options();
+        opts.test = opts.schreiben = true;
+        t->applyOptions(opts);
         h.dialogScripts.push_back([&](QDialog& d) {
             auto* w = qobject_cast<InputFenster*>(&d);
             w->Text1->setText(typed);
             w->OK->click();
             return w->result();
         });
-        t->Command3_Click();
-        QVERIFY(t->Suche->isVisibleTo(t));
-        QVERIFY(t->menSucheZuletzt->isEnabled());
+        t->ui().Command3->click();
+        QVERIFY(t->ui().Suche->isVisibleTo(t));
+        QVERIFY(t->ui().menSucheZuletzt->isEnabled());
         QStringList top, headings;
         int gridRows = 0;
         bool bold = false, secondBold = true;
@@ -153,7 +153,7 @@ private slots:
         } else {
             h.messageAnswers.push_back(MsgAnswer::Ok);
         }
-        t->Suche->click();
+        t->ui().Suche->click();
         LXB_VERIFY_HOST(h);
         if (!rows) {
             QCOMPARE(h.messageTexts(), QStringList{"No entry found for expression."});
@@ -170,7 +170,7 @@ private slots:
             gridRows = qobject_cast<Bedeutung*>(&d)->MSFlexGrid1->Rows();
             return int(QDialog::Accepted);
         });
-        t->menSucheZuletzt->trigger();
+        t->ui().menSucheZuletzt->trigger();
         LXB_VERIFY_HOST(h);
         QCOMPARE(gridRows, rows);
     }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/TrainingOptions.h"
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+namespace optionnames {
+
+// Options from the names that are on: "seq", "shuffle" or "random" (sequential unless named),
+// "lang2", "test", "loop", "write", "confirm", "main"; and back.
+inline TrainingOptions optionsFrom(const QString& names) {
+    const QStringList on = names.split(u' ', Qt::SkipEmptyParts);
+    TrainingOptions o;
+    o.shuffle = on.contains("shuffle");
+    o.random = on.contains("random");
+    o.sequentiell = !o.shuffle && !o.random;
+    o.lang1Asked = !on.contains("lang2");
+    o.test = on.contains("test");
+    o.schleife = on.contains("loop");
+    o.schreiben = on.contains("write");
+    o.fehlerBestaetigen = on.contains("confirm");
+    o.mainOnly = on.contains("main");
+    return o;
+}
+
+inline QString namesOf(const TrainingOptions& o) {
+    QStringList on;
+    const std::pair<bool, const char*> all[] = {{o.sequentiell, "seq"}, {o.shuffle, "shuffle"},
+                                                {o.random, "random"},   {!o.lang1Asked, "lang2"},
+                                                {o.test, "test"},       {o.schleife, "loop"},
+                                                {o.schreiben, "write"}, {o.fehlerBestaetigen, "confirm"},
+                                                {o.mainOnly, "main"}};
+    for (const auto& [value, name] : all)
+        if (value)
+            on << QString::fromLatin1(name);
+    return on.join(u' ');
+}
+
+} // namespace optionnames
