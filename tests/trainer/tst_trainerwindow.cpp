@@ -689,6 +689,9 @@ private slots:
                                    "<no References>",
                                    "Part of Speech",
                                    "Closes this window",
+                                   "Vocab no.",
+                                   "Proceed to Next &Step",
+                                   "Searches the entered expression in the data base",
                                    "Switch self-test on/off",
                                    "English first",
                                    "Buttons for setting options for the Trainer. Settings can also be "
@@ -704,6 +707,9 @@ private slots:
                                    "<keine Referenzen>",
                                    "Wortart",
                                    "Schließt dieses Fenster",
+                                   "Vokabel Nr.",
+                                   "Step - Geht 1 Schritt weiter",
+                                   "Durchsucht die Datenbank nach dem Wort, das Sie zuletzt eingegeben haben",
                                    "Vokabeltest ein/ausschalten",
                                    "English zuerst",
                                    "Knöpfe zum Einstellen der Optionen für den Vokabeltrainer. Einstellungen "
@@ -729,6 +735,9 @@ private slots:
                         t->ui().labNoReferences->text(),
                         t->ui().Label1->text(),
                         t->ui().Command4->toolTip(),
+                        t->ui().StatusPanels[3]->text(),
+                        t->ui().menStep->text(),
+                        t->ui().Suche->toolTip(),
                         toolbarTipAt(t, QPoint(b8.left() + 2, b8.center().y())),
                         toolbarTipAt(t, QPoint(b5.left() + 2, b5.center().y())),
                         toolbarTipAt(t, QPoint(-5, b8.center().y()))};
