@@ -823,9 +823,9 @@ void Trainer::OptionsToUI() {
 
 void Trainer::LanguageNamesToUI() {
     const Form1* f1 = Forms::form1();
-    const bool one = Options.lang1Asked;
-    VokabelnGrid->setTextMatrix(0, 0, one ? f1->lang1 : f1->lang2);
-    VokabelnGrid->setTextMatrix(2, 0, one ? f1->lang2 : f1->lang1);
+    const bool lang1Asked = Options.lang1Asked;
+    VokabelnGrid->setTextMatrix(0, 0, lang1Asked ? f1->lang1 : f1->lang2);
+    VokabelnGrid->setTextMatrix(2, 0, lang1Asked ? f1->lang2 : f1->lang1);
 }
 
 void Trainer::DatabaseToUI() {

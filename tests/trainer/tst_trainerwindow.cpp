@@ -4,6 +4,7 @@
 
 #include "core/Global.h"
 #include "list/Liste.h"
+#include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/ActivationService.h"
 #include "shell/Form1.h"
@@ -636,7 +637,7 @@ private slots:
         // Controls out of step with the options, as if changed behind the trainer's back.
         t->ui().Buttons[8]->setChecked(false);
         t->ui().Command2->setEnabled(true);
-        t->move(-20000 / 15, 30);
+        t->move(twipsToPixels(-20000), 30); // far off screen to the left
         emit ActivationService::instance().activated(t);
         QVERIFY(t->ui().Buttons[8]->isChecked());
         QVERIFY(!t->ui().Command2->isEnabled());
