@@ -736,32 +736,27 @@ void Trainer::Command3_Click() {
     });
 }
 
-void Trainer::back_Click() {
+void Trainer::navigate(TrainingSequence::Move (TrainingSequence::*move)(int)) {
     guarded(HandlerMode::Continue, [&] {
-        perform(Seq.toBeginning(Forms::liste()->MSFlexGrid1->Rows()));
+        perform((Seq.*move)(Forms::liste()->MSFlexGrid1->Rows()));
         ZeigeSynonymKnoepfe();
     });
+}
+
+void Trainer::back_Click() {
+    navigate(&TrainingSequence::toBeginning);
 }
 
 void Trainer::Command1_Click() {
-    guarded(HandlerMode::Continue, [&] {
-        perform(Seq.oneBack(Forms::liste()->MSFlexGrid1->Rows()));
-        ZeigeSynonymKnoepfe();
-    });
+    navigate(&TrainingSequence::oneBack);
 }
 
 void Trainer::Command2_Click() {
-    guarded(HandlerMode::Continue, [&] {
-        perform(Seq.oneForward(Forms::liste()->MSFlexGrid1->Rows()));
-        ZeigeSynonymKnoepfe();
-    });
+    navigate(&TrainingSequence::oneForward);
 }
 
 void Trainer::ToEnd_Click() {
-    guarded(HandlerMode::Continue, [&] {
-        perform(Seq.toEnd(Forms::liste()->MSFlexGrid1->Rows()));
-        ZeigeSynonymKnoepfe();
-    });
+    navigate(&TrainingSequence::toEnd);
 }
 
 void Trainer::Command4_Click() {

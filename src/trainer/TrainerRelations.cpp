@@ -137,8 +137,7 @@ void Trainer::ReferenzenCombo_Click() {
             return;
         }
         DisplayRelation();
-        cmdRefBack->setEnabled(m_relations.canGoBack());
-        cmdRefForward->setEnabled(m_relations.canGoForward());
+        refButtonsToUI();
     });
 }
 
@@ -148,8 +147,7 @@ void Trainer::cmdRefBack_Click() {
             m_relations.back();
             DisplayRelation();
         }
-        cmdRefBack->setEnabled(m_relations.canGoBack());
-        cmdRefForward->setEnabled(m_relations.canGoForward());
+        refButtonsToUI();
     });
 }
 
@@ -159,9 +157,13 @@ void Trainer::cmdRefForward_Click() {
             m_relations.forward();
             DisplayRelation();
         }
-        cmdRefBack->setEnabled(m_relations.canGoBack());
-        cmdRefForward->setEnabled(m_relations.canGoForward());
+        refButtonsToUI();
     });
+}
+
+void Trainer::refButtonsToUI() {
+    cmdRefBack->setEnabled(m_relations.canGoBack());
+    cmdRefForward->setEnabled(m_relations.canGoForward());
 }
 
 void Trainer::ClearRelationGrid() {
