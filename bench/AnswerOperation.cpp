@@ -1,8 +1,9 @@
 #include "BenchContext.h"
-#include "ListFill.h"
 #include "Operations.h"
+#include "TrainerSetup.h"
 #include "core/AnswerCheck.h"
 #include "core/Global.h"
+#include "core/TypedAnswerCheck.h"
 #include "core/WordSearch.h"
 #include "list/Liste.h"
 #include "platform/db/Database.h"
@@ -10,24 +11,11 @@
 #include "shell/Form1.h"
 #include "trainer/Bedeutung.h"
 #include "trainer/Trainer.h"
-#include "core/TypedAnswerCheck.h"
 
 #include <QPushButton>
 #include <memory>
 
 namespace {
-
-Trainer* prepareTrainer(BenchContext& ctx) {
-    const QString path = ctx.cleanFile();
-    if (!ListFill::isOpenInForm1(path))
-        ListFill::openInForm1(path);
-    Liste* l = Forms::liste();
-    if (l->MSFlexGrid1->Rows() - 1 != ctx.stats().entries) {
-        ListFill::clearList();
-        ListFill::fillList();
-    }
-    return Forms::trainer();
-}
 
 // The list row of an entry with synonyms on the answer side and relations at either end.
 int rowWithSynonymsAndRelations() {
@@ -58,15 +46,9 @@ BenchOperation answerCheckOperation(BenchContext& ctx) {
     op.group = QStringLiteral("trainer");
     auto row = std::make_shared<int>(0);
     op.setUp = [&ctx, row] {
-        Trainer* t = prepareTrainer(ctx);
-        TrainingOptions o = t->options();
-        o.test = false;
-        o.sequentiell = true;
-        o.shuffle = o.random = false;
-        o.lang1Asked = true;
-        t->applyOptions(o);
+        Trainer* t = TrainerSetup::prepare(ctx, TrainerSetup::Order::Sequential);
         *row = rowWithSynonymsAndRelations();
-        t->placeAt(*row - 1);
+        TrainerSetup::placeBeforeRow(*t, *row);
         t->ui().Command3->click(); // the question of that entry
     };
     op.run = [] {
@@ -118,7 +100,7 @@ BenchOperation wordSearchAt(BenchContext& ctx, const QString& name, const QStrin
     op.name = name;
     op.group = QStringLiteral("trainer");
     auto hits = std::make_shared<int>(0);
-    op.setUp = [&ctx] { prepareTrainer(ctx); };
+    op.setUp = [&ctx] { TrainerSetup::overFilledList(ctx); };
     op.run = [word, hits] {
         const WordSearchHits found =
             WordSearch::search(Forms::form1()->clsdb, word, true,

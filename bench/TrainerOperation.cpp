@@ -1,36 +1,13 @@
 #include "BenchContext.h"
-#include "ListFill.h"
 #include "Operations.h"
-#include "list/Liste.h"
-#include "platform/grid/FlexGrid.h"
-#include "shell/Form1.h"
+#include "TrainerSetup.h"
 #include "trainer/Trainer.h"
 
 #include <QPushButton>
 
 namespace {
 
-// The vocabulary in the list and the trainer loaded over it (not timed).
-Trainer* prepareTrainer(BenchContext& ctx) {
-    const QString path = ctx.cleanFile();
-    if (!ListFill::isOpenInForm1(path))
-        ListFill::openInForm1(path);
-    Liste* l = Forms::liste();
-    if (l->MSFlexGrid1->Rows() - 1 != ctx.stats().entries) {
-        ListFill::clearList();
-        ListFill::fillList();
-    }
-    return Forms::trainer();
-}
-
-// The order as the options window applies it (which restarts the sequence).
-void setOrder(Trainer& t, bool shuffle) {
-    TrainingOptions o = t.options();
-    o.sequentiell = !shuffle;
-    o.shuffle = shuffle;
-    o.random = false;
-    t.applyOptions(o);
-}
+using TrainerSetup::Order;
 
 // One question and its answer of the entry at position `position` in sequential order.
 BenchOperation stepAt(BenchContext& ctx, const QString& name, std::function<int(int)> position) {
@@ -38,9 +15,8 @@ BenchOperation stepAt(BenchContext& ctx, const QString& name, std::function<int(
     op.name = name;
     op.group = QStringLiteral("trainer");
     op.setUp = [&ctx, position] {
-        Trainer* t = prepareTrainer(ctx);
-        setOrder(*t, false);
-        t->placeAt(position(t->sequence().AnzahlVokabeln) - 1);
+        Trainer* t = TrainerSetup::prepare(ctx, Order::Sequential);
+        TrainerSetup::placeBeforeRow(*t, position(t->sequence().AnzahlVokabeln));
     };
     op.run = [] {
         Trainer* t = Forms::trainer();
@@ -65,7 +41,7 @@ BenchOperation restartShuffleOperation(BenchContext& ctx) {
     BenchOperation op;
     op.name = QStringLiteral("restart_shuffle");
     op.group = QStringLiteral("trainer");
-    op.setUp = [&ctx] { setOrder(*prepareTrainer(ctx), true); };
+    op.setUp = [&ctx] { TrainerSetup::prepare(ctx, Order::Shuffled); };
     op.run = [] { Forms::trainer()->restart(); };
     op.tearDown = [&ctx] {
         Trainer* t = Forms::trainer();
@@ -73,7 +49,7 @@ BenchOperation restartShuffleOperation(BenchContext& ctx) {
         if (t->sequence().AnzahlVokabeln != n || t->sequence().sequenzAt(n) < 1 ||
             t->sequence().sequenzAt(n + 1) != 0)
             throw BenchFailure(QStringLiteral("no order of %1 rows was drawn").arg(n));
-        setOrder(*t, false);
+        TrainerSetup::applyOrder(*t, Order::Sequential);
     };
     return op;
 }

@@ -51,5 +51,165 @@
         <source>Option &apos;Compare with main part only on/off&apos;: When this option is not set, the Trainer compares the expression entered by the user, with the entire expression stored in the data base(excluding the comment). When this option is set, only the main part of the stored expression is compared with the user input.</source>
         <translation>Option &apos;Vergleich nur mit Hauptausdruck&apos;: In nicht eingeschaltetem Zustand vergleicht der Vokabeltrainer die Benutzereingabe mit dem gesamten Ausdruck (ohne den Kommentar), bei eingeschaltetem Zustand wird nur der als Hauptausdruck gespeicherte Bereich mit der Benutzereingabe verglichen.</translation>
     </message>
+    <message>
+        <source>Trainer: Order</source>
+        <translation>Trainer: Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Test Options</source>
+        <translation>Testoptionen</translation>
+    </message>
+    <message>
+        <source>Exceptions Characters</source>
+        <translation>Ausnahmen Zeichen</translation>
+    </message>
+    <message>
+        <source>List: Columns</source>
+        <translation>Liste: Spalten</translation>
+    </message>
+    <message>
+        <source>Settings for the Trainer</source>
+        <translation>Einstellungen für den Vokabeltrainer</translation>
+    </message>
+    <message>
+        <source>Settings for the Vocab Test</source>
+        <translation>Einstellungen für den Vokabeltest</translation>
+    </message>
+    <message>
+        <source>Settings for Characters to be treated as equal</source>
+        <translation>Einstellungen für gleichzubehandelnde Zeichen</translation>
+    </message>
+    <message>
+        <source>Settings for the Vocab List</source>
+        <translation>Einstellungen für die Vokabelliste</translation>
+    </message>
+    <message>
+        <source>Vocabulary</source>
+        <translation>Vokabeln</translation>
+    </message>
+    <message>
+        <source>Sequential</source>
+        <translation>Seqentiell</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>Vocab Test</source>
+        <translation>Vokabeltest</translation>
+    </message>
+    <message>
+        <source>Vocab Test</source>
+        <comment>switch</comment>
+        <translation>Vokabeltest aktiviert</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Confirm Error</source>
+        <translation>Fehler bestätigen</translation>
+    </message>
+    <message>
+        <source>Compare with Main Part only</source>
+        <translation>Vergleich nur mit Hauptausdruck</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Über&amp;nehmen</translation>
+    </message>
+    <message>
+        <source>Help: F1</source>
+        <translation>Hilfe: F1</translation>
+    </message>
+    <message>
+        <source>Following columns shall be displayed</source>
+        <translation>Folgende Spalten sollen angezeigt werden:</translation>
+    </message>
+    <message>
+        <source>Specify here, which columns shall be displayed or hidden in the Vocab List.</source>
+        <translation>Geben Sie hier an, welche Spalten in der Vokabelliste angezeigt werden sollen, und welche Spalten ausgeblendet werden sollen.</translation>
+    </message>
+    <message>
+        <source>Part of Speech</source>
+        <translation>Wortart</translation>
+    </message>
+    <message>
+        <source>Grammar Attributes</source>
+        <translation>Grammatikalische Attribute</translation>
+    </message>
+    <message>
+        <source>Functional Attributes</source>
+        <translation>Funktionale Attribute</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Sample Phrase</source>
+        <translation>Beispielsatz</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Zusatzinfo</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Creationdate</source>
+        <translation>Eingabedatum</translation>
+    </message>
+    <message>
+        <source>Changedate</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Error Score</source>
+        <translation>Fehlerscore</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionPairsEditor</name>
+    <message>
+        <source>Characters to be treated equal</source>
+        <translation>Gleich zu behandelnde Buchstaben</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>The pairs of characters, that shall be treated as equal, can be edited here.</source>
+        <translation>Die Zeichenpaare, die von der Anwendung als gleichwertig behandelt werden sollen, können hier verwaltet werden. </translation>
+    </message>
 </context>
 </TS>

@@ -208,10 +208,6 @@
         <translation>Die Sequenz ist beendet.</translation>
     </message>
     <message>
-        <source>The option 'Loop'is being deactivated in order to set option 'Random'.</source>
-        <translation>Die Option 'Schleife' wird zur Aktivierung von 'random' zurückgesetzt.</translation>
-    </message>
-    <message>
         <source>Buttons for setting options for the Trainer. Settings can also be changed in the options window.</source>
         <translation>Knöpfe zum Einstellen der Optionen für den Vokabeltrainer. Einstellungen können auch über das Optionenfenster vorgenommen werden.</translation>
     </message>

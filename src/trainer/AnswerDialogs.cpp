@@ -3,6 +3,7 @@
 #include "core/Expression.h"
 #include "platform/Host.h"
 #include "platform/widgets/DialogFrame.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/ScreenPlacement.h"
 #include "shell/ErrorHandling.h"
 #include "shell/FontHelp.h"
@@ -190,15 +191,10 @@ QString ConfirmDlg::ask(QWidget* owner) {
 ConfirmForm::ConfirmForm() : QDialog(nullptr, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("ConfirmForm"));
     setModal(true);
-    auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    Label1 = label("Label1");
-    Label2 = label("Label2");
-    Label3 = label("Label3");
-    Label4 = label("Label4");
+    Label1 = named<QLabel>("Label1", this);
+    Label2 = named<QLabel>("Label2", this);
+    Label3 = named<QLabel>("Label3", this);
+    Label4 = named<QLabel>("Label4", this);
     Typed = new QLineEdit(this);
     Typed->setObjectName(QStringLiteral("Typed"));
     Typed->setReadOnly(true);

@@ -1,5 +1,6 @@
 #include "Bedeutung.h"
 
+#include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/Help.h"
 
@@ -54,7 +55,7 @@ void Bedeutung::SetUserInterfaceProperties() {
 
 void Bedeutung::setColumnWidths() {
     // Inside the grid's frame, so that no scroll bar is needed.
-    const int w = (MSFlexGrid1->width() - 4) * 15;
+    const int w = pixelsToTwips(MSFlexGrid1->width() - 4);
     const int half = int(std::nearbyint(w / 2.0)); // a half to the even one
     MSFlexGrid1->setColWidth(0, half);
     MSFlexGrid1->setColWidth(1, w - half);

@@ -3,7 +3,9 @@
 #include "core/Global.h"
 #include "platform/LxbError.h"
 #include "platform/Settings.h"
+#include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/Named.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
 
@@ -41,13 +43,9 @@ QString MyItoS(int i) {
 
 ExceptionPairsEditor::ExceptionPairsEditor(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ExceptionPairsEditor"));
-    fraSample3 = new QGroupBox(QStringLiteral("Gleich zu behandelnde Buchstaben"), this);
-    fraSample3->setObjectName(QStringLiteral("fraSample3"));
-    Erklaerung_Zeichen = new QLabel(fraSample3);
-    Erklaerung_Zeichen->setObjectName(QStringLiteral("Erklaerung_Zeichen"));
+    fraSample3 = named<QGroupBox>("fraSample3", this);
+    Erklaerung_Zeichen = named<QLabel>("Erklaerung_Zeichen", fraSample3);
     Erklaerung_Zeichen->setWordWrap(true);
-    Erklaerung_Zeichen->setText(QStringLiteral("Die Zeichenpaare, die von der Anwendung als gleichwertig "
-                                               "behandelt werden sollen, können hier verwaltet werden. "));
     MSFlexGrid1 = new FlexGrid(fraSample3);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setCols(4);
@@ -63,13 +61,10 @@ ExceptionPairsEditor::ExceptionPairsEditor(QWidget* parent) : QWidget(parent) {
         limitToOneCharacter(box);
         connect(box, &QLineEdit::textChanged, this, [this] { AddRemoveToUI(); });
     }
-    Label1 = new QLabel(QStringLiteral("UND"), fraSample3);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Add = new QPushButton(QStringLiteral("Hinzufügen"), fraSample3);
-    Add->setObjectName(QStringLiteral("Add"));
+    Label1 = named<QLabel>("Label1", fraSample3);
+    Add = named<QPushButton>("Add", fraSample3);
     Add->setAutoDefault(false);
-    Remove = new QPushButton(QStringLiteral("Entfernen"), fraSample3);
-    Remove->setObjectName(QStringLiteral("Remove"));
+    Remove = named<QPushButton>("Remove", fraSample3);
     Remove->setAutoDefault(false);
 
     auto* boxes = new QHBoxLayout;
@@ -97,22 +92,21 @@ ExceptionPairsEditor::ExceptionPairsEditor(QWidget* parent) : QWidget(parent) {
     connect(Add, &QPushButton::clicked, this, [this] { Add_Click(); });
     connect(Remove, &QPushButton::clicked, this, [this] { Remove_Click(); });
     connect(MSFlexGrid1, &FlexGrid::Click, this, [this] { MSFlexGrid1_Click(); });
+    SetUserInterfaceProperties();
     AddRemoveToUI();
 }
 
 void ExceptionPairsEditor::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
-    fraSample3->setTitle(QStringLiteral("Characters to be treated equal"));
-    Add->setText(QStringLiteral("Add"));
-    Remove->setText(QStringLiteral("Remove"));
-    Label1->setText(QStringLiteral("AND"));
+    fraSample3->setTitle(tr("Characters to be treated equal"));
+    Add->setText(tr("Add"));
+    Remove->setText(tr("Remove"));
+    Label1->setText(andWord());
     Erklaerung_Zeichen->setText(
-        QStringLiteral("The pairs of characters, that shall be treated as equal, can be edited here."));
+        tr("The pairs of characters, that shall be treated as equal, can be edited here."));
 }
 
 QString ExceptionPairsEditor::andWord() const {
-    return IsEnglishUI() ? QStringLiteral("AND") : QStringLiteral("UND");
+    return tr("AND");
 }
 
 bool ExceptionPairsEditor::hiddenRow() const {
@@ -232,7 +226,7 @@ void ExceptionPairsEditor::PrepareExceptionsOptions() {
 
 void ExceptionPairsEditor::setColumnWidths() {
     FlexGrid& g = *MSFlexGrid1;
-    const int w = g.width() * 15;
+    const int w = pixelsToTwips(g.width());
     const int fifth = qRound(w / 5.0);
     g.setColWidth(0, fifth);
     g.setColWidth(kLeft, fifth);

@@ -3,17 +3,19 @@
 #include "SynonymSpin.h"
 #include "core/Expression.h"
 #include "core/Global.h"
+#include "core/Shuffle.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
 #include "platform/LxbError.h"
+#include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/ActivationService.h"
+#include "platform/widgets/Named.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
 #include "shell/Progress.h"
 #include "shell/frmSplash.h"
-#include "core/Shuffle.h"
 #include "trainer/frmOptions.h"
 
 #include <QActionGroup>
@@ -63,30 +65,20 @@ QIcon glyphIcon(const QString& glyph, bool bold = true) {
 }
 
 QLineEdit* detailField(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
+    auto* e = named<QLineEdit>(name, parent);
     e->setReadOnly(true);
     return e;
 }
 
 QListWidget* detailList(QWidget* parent, const char* name) {
-    auto* l = new QListWidget(parent);
-    l->setObjectName(QLatin1String(name));
+    auto* l = named<QListWidget>(name, parent);
     l->setSelectionMode(QAbstractItemView::NoSelection);
     l->setFocusPolicy(Qt::NoFocus);
     return l;
 }
 
-QLabel* caption(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& tip) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tip);
+QPushButton* button(QWidget* parent, const char* name) {
+    auto* b = named<QPushButton>(name, parent);
     b->setAutoDefault(false);
     return b;
 }
@@ -118,7 +110,6 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
     VokabelnGrid->setFixedCols(0);
     VokabelnGrid->setCols(1);
     VokabelnGrid->setRows(4);
-    VokabelnGrid->setToolTip(QStringLiteral("Ändern der Zeilenhöhe mit der Maus"));
     VokabelnGrid->setMinimumSize(400, 210);
     connect(VokabelnGrid, &FlexGrid::Click, this, [this] { VokabelnGrid_Click(); });
     VokabelnGrid->installEventFilter(this); // the rows follow the grid's height
@@ -131,16 +122,12 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
     Richtig->setObjectName(QStringLiteral("Richtig"));
     Richtig->setReadOnly(true);
     Richtig->setStyleSheet(QStringLiteral("color: #006000;"));
-    Suche =
-        button(VokabelnGrid, "Suche", QStringLiteral("Suche"),
-               QStringLiteral("Durchsucht die Datenbank nach dem Wort, das Sie zuletzt eingegeben haben"));
+    Suche = button(VokabelnGrid, "Suche");
 
     UpDown1 = new SynonymSpin(central);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown2 = new SynonymSpin(central);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
-    for (SynonymSpin* s : {UpDown1, UpDown2})
-        s->setToolTip(QStringLiteral("Synonyme anzeigen, falls vorhanden"));
     connect(UpDown1, &SynonymSpin::clicked, this, [this](bool up) { UpDown1_Click(up); });
     connect(UpDown2, &SynonymSpin::clicked, this, [this](bool up) { UpDown2_Click(up); });
 
@@ -150,21 +137,19 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
     ProgressBar1->setMaximumHeight(14);
 
     auto* st = style();
-    back = button(central, "back", QString(), QStringLiteral("Springt zur 1. Vokabel der Sequenz"));
+    back = button(central, "back");
     back->setIcon(st->standardIcon(QStyle::SP_MediaSkipBackward));
-    Command1 = button(central, "Command1", QString(), QStringLiteral("Eine Vokabel zurück"));
+    Command1 = button(central, "Command1");
     Command1->setIcon(st->standardIcon(QStyle::SP_MediaSeekBackward));
-    Command2 = button(central, "Command2", QString(), QStringLiteral("Eine Vokabel weiter"));
+    Command2 = button(central, "Command2");
     Command2->setIcon(st->standardIcon(QStyle::SP_MediaSeekForward));
-    ToEnd = button(central, "ToEnd", QString(), QStringLiteral("Springt zur letzten Vokabel der Sequenz"));
+    ToEnd = button(central, "ToEnd");
     ToEnd->setIcon(st->standardIcon(QStyle::SP_MediaSkipForward));
-    Command3 =
-        button(central, "Command3", QStringLiteral("Step"), QStringLiteral("Step - Geht 1 Schritt weiter"));
+    Command3 = button(central, "Command3");
+    Command3->setText(QStringLiteral("Step")); // the same under both interface languages
     Command3->setDefault(true);
-    Command6 =
-        button(central, "Command6", QStringLiteral("Neustart"), QStringLiteral("Neustart der Sequenz"));
-    Command4 =
-        button(central, "Command4", QStringLiteral("Schließen"), QStringLiteral("Schließt dieses Fenster"));
+    Command6 = button(central, "Command6");
+    Command4 = button(central, "Command4");
     connect(back, &QPushButton::clicked, this, [this] { back_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -209,9 +194,9 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
 
     auto* sb = statusBar();
     sb->setSizeGripEnabled(false);
-    const char* panelTexts[] = {"", "Anzahl Vokabeln", "0", "Vokabel Nr.", ""};
     for (int i = 1; i <= 4; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(panelTexts[i]), sb);
+        // Panels 1 and 3 are captions, 2 and 4 the count and the number.
+        auto* l = new QLabel(i == 2 ? QStringLiteral("0") : QString(), sb);
         l->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
@@ -231,44 +216,45 @@ Trainer::Trainer() : Seq(Options, [](quint32 bound) { return host().random(bound
         setStatusCount(remaining);
     };
     ActivationService::onActivate(this, [this] { Form_Activate(); });
+    SetUserInterfaceProperties();
 }
 
 void Trainer::buildMenus() {
     auto* bar = menuBar();
-    auto act = [](QMenu* m, const char* name, const QString& text) {
-        QAction* a = m->addAction(text);
-        a->setObjectName(QLatin1String(name));
+    auto menu = [bar](const char* name) {
+        QMenu* m = named<QMenu>(name, bar);
+        bar->addMenu(m);
+        return m;
+    };
+    auto act = [](QMenu* m, const char* name) {
+        QAction* a = named<QAction>(name, m);
+        m->addAction(a);
         return a;
     };
-    menDatei = bar->addMenu(QStringLiteral("Datei"));
-    menDatei->setObjectName(QStringLiteral("menDatei"));
-    menNeustart = act(menDatei, "menNeustart", QStringLiteral("Neustart"));
+    menDatei = menu("menDatei");
+    menNeustart = act(menDatei, "menNeustart");
     menDatei->addSeparator();
-    menClose = act(menDatei, "menClose", QStringLiteral("Schließen"));
-    menEinstellungen = bar->addMenu(QStringLiteral("Einstellungen"));
-    menEinstellungen->setObjectName(QStringLiteral("menEinstellungen"));
-    menMain = act(menEinstellungen, "menMain", QStringLiteral("Reihenfolge..."));
-    menTestoptionen = act(menEinstellungen, "menTestoptionen", QStringLiteral("Testoptionen..."));
-    menNavigieren = bar->addMenu(QStringLiteral("Navigieren"));
-    menNavigieren->setObjectName(QStringLiteral("menNavigieren"));
-    menEinsWeiter = act(menNavigieren, "menEinsWeiter", QStringLiteral("Eine Vokabel weiter"));
-    menEinsZurueck = act(menNavigieren, "menEinsZurueck", QStringLiteral("Eine Vokabel zurück"));
-    menStep = act(menNavigieren, "menStep", QStringLiteral("Step - Geht 1 Schritt weiter"));
+    menClose = act(menDatei, "menClose");
+    menEinstellungen = menu("menEinstellungen");
+    menMain = act(menEinstellungen, "menMain");
+    menTestoptionen = act(menEinstellungen, "menTestoptionen");
+    menNavigieren = menu("menNavigieren");
+    menEinsWeiter = act(menNavigieren, "menEinsWeiter");
+    menEinsZurueck = act(menNavigieren, "menEinsZurueck");
+    menStep = act(menNavigieren, "menStep");
     menNavigieren->addSeparator();
-    menAnfangSequenz = act(menNavigieren, "menAnfangSequenz", QStringLiteral("Zum Anfang der Sequenz"));
-    menEndeSequenz = act(menNavigieren, "menEndeSequenz", QStringLiteral("Zum Ende der Sequenz"));
-    menAnsicht = bar->addMenu(QStringLiteral("Ansicht"));
-    menAnsicht->setObjectName(QStringLiteral("menAnsicht"));
-    menAttribute = act(menAnsicht, "menAttribute", QStringLiteral("Attribute1"));
-    menDetails = act(menAnsicht, "menDetails", QStringLiteral("Attribute2"));
-    menReferenzen = act(menAnsicht, "menReferenzen", QStringLiteral("Referenzen"));
+    menAnfangSequenz = act(menNavigieren, "menAnfangSequenz");
+    menEndeSequenz = act(menNavigieren, "menEndeSequenz");
+    menAnsicht = menu("menAnsicht");
+    menAttribute = act(menAnsicht, "menAttribute");
+    menDetails = act(menAnsicht, "menDetails");
+    menReferenzen = act(menAnsicht, "menReferenzen");
     for (QAction* a : {menAttribute, menDetails, menReferenzen})
         a->setCheckable(true);
     menAnsicht->addSeparator();
-    menDetailsjanein = act(menAnsicht, "menDetailsjanein", QStringLiteral("Details ausblenden"));
-    menExtras = bar->addMenu(QStringLiteral("Extras"));
-    menExtras->setObjectName(QStringLiteral("menExtras"));
-    menSucheZuletzt = act(menExtras, "menSucheZuletzt", QStringLiteral("Suche nach vorheriger Eingabe..."));
+    menDetailsjanein = act(menAnsicht, "menDetailsjanein");
+    menExtras = menu("menExtras");
+    menSucheZuletzt = act(menExtras, "menSucheZuletzt");
 
     connect(menNeustart, &QAction::triggered, this, [this] { restart(); });
     connect(menClose, &QAction::triggered, this, [this] { Command4_Click(); });
@@ -344,21 +330,21 @@ void Trainer::buildDetails() {
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setExpanding(false);
     TabStrip1->setDrawBase(false);
-    for (const char* t : {"Attribute1", "Attribute2", "Referenzen"})
-        TabStrip1->addTab(QString::fromUtf8(t));
+    for (int i = 0; i < 3; ++i)
+        TabStrip1->addTab(QString());
     detailStack = new QStackedWidget(Frame1);
     detailStack->setObjectName(QStringLiteral("detailStack"));
     detailStack->setFrameShape(QFrame::StyledPanel);
 
     picAttribute = new QWidget(detailStack);
     picAttribute->setObjectName(QStringLiteral("picAttribute"));
-    Label1 = caption(picAttribute, "Label1", QStringLiteral("Wortart"));
+    Label1 = named<QLabel>("Label1", picAttribute);
     tWortart = detailField(picAttribute, "tWortart");
-    Label12 = caption(picAttribute, "Label12", QStringLiteral("Grammatikalische Attribute"));
+    Label12 = named<QLabel>("Label12", picAttribute);
     lbGrammatikalisch = detailList(picAttribute, "lbGrammatikalisch");
-    Label13 = caption(picAttribute, "Label13", QStringLiteral("Funktionale Attribute"));
+    Label13 = named<QLabel>("Label13", picAttribute);
     lbFunktional = detailList(picAttribute, "lbFunktional");
-    Label3 = caption(picAttribute, "Label3", QStringLiteral("Quelle"));
+    Label3 = named<QLabel>("Label3", picAttribute);
     tQuelle = detailField(picAttribute, "tQuelle");
     auto* a = new QVBoxLayout(picAttribute);
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, tWortart, Label12, lbGrammatikalisch, Label13,
@@ -367,17 +353,17 @@ void Trainer::buildDetails() {
 
     picDetails = new QWidget(detailStack);
     picDetails->setObjectName(QStringLiteral("picDetails"));
-    Label14 = caption(picDetails, "Label14", QStringLiteral("Bereiche"));
+    Label14 = named<QLabel>("Label14", picDetails);
     lbBereiche = detailList(picDetails, "lbBereiche");
-    Label6 = caption(picDetails, "Label6", QStringLiteral("Beispielsatz"));
+    Label6 = named<QLabel>("Label6", picDetails);
     tBsp = detailField(picDetails, "tBsp");
-    Label5 = caption(picDetails, "Label5", QStringLiteral("Zusatzinfo"));
+    Label5 = named<QLabel>("Label5", picDetails);
     tZusatzinfo = detailField(picDetails, "tZusatzinfo");
-    Label8 = caption(picDetails, "Label8", QStringLiteral("Eingabedatum"));
+    Label8 = named<QLabel>("Label8", picDetails);
     tEingabedatum = detailField(picDetails, "tEingabedatum");
-    Label9 = caption(picDetails, "Label9", QStringLiteral("Änderungsdatum"));
+    Label9 = named<QLabel>("Label9", picDetails);
     tAenderungsdatum = detailField(picDetails, "tAenderungsdatum");
-    Label10 = caption(picDetails, "Label10", QStringLiteral("Score"));
+    Label10 = named<QLabel>("Label10", picDetails);
     tScore = detailField(picDetails, "tScore");
     auto* d = new QGridLayout(picDetails);
     d->addWidget(Label14, 0, 0, 1, 3);
@@ -398,7 +384,7 @@ void Trainer::buildDetails() {
 
     picReferenzen = new QWidget(detailStack);
     picReferenzen->setObjectName(QStringLiteral("picReferenzen"));
-    Label11 = caption(picReferenzen, "Label11", QStringLiteral("Quelle"));
+    Label11 = named<QLabel>("Label11", picReferenzen);
     Label11->hide(); // the relations panel's caption, used once relations are shown
     ReferenzenCombo = new QComboBox(picReferenzen);
     ReferenzenCombo->setObjectName(QStringLiteral("ReferenzenCombo"));
@@ -408,8 +394,7 @@ void Trainer::buildDetails() {
     frNoReferences = new QFrame(relationStack);
     frNoReferences->setObjectName(QStringLiteral("frNoReferences"));
     frNoReferences->setFrameShape(QFrame::StyledPanel);
-    labNoReferences = new QLabel(QStringLiteral("<keine Referenzen>"), frNoReferences);
-    labNoReferences->setObjectName(QStringLiteral("labNoReferences"));
+    labNoReferences = named<QLabel>("labNoReferences", frNoReferences);
     labNoReferences->setAlignment(Qt::AlignCenter);
     auto* nr = new QVBoxLayout(frNoReferences);
     nr->addWidget(labNoReferences);
@@ -491,14 +476,14 @@ void Trainer::Form_Activate() {
         RowPositionToUI();
     });
     guarded(HandlerMode::Continue, [&] {
-        if (x() * 15 <= -10000) // twips
-            move(675 / 15, y());
+        if (pixelsToTwips(x()) <= -10000)
+            move(twipsToPixels(675), y());
     });
 }
 
 void Trainer::layoutEntryGrid() {
     FlexGrid& g = *VokabelnGrid;
-    g.setColWidth(0, qMax(g.width() - 4, 100) * FlexGrid::TwipsPerPixel);
+    g.setColWidth(0, pixelsToTwips(qMax(g.width() - 4, 100)));
     const int caption = qMax(int(0.75 * NichtWort->sizeHint().height()), 14);
     const int rest = qMax(g.height() - 2 * caption - 4, 60);
     const int pix[4] = {caption, rest / 2, caption, rest - rest / 2};
@@ -510,7 +495,7 @@ void Trainer::layoutEntryGrid() {
     small.setItalic(true);
     const int keepRow = g.Row();
     for (int r = 0; r < 4; ++r) {
-        g.setRowHeight(r, pix[r] * FlexGrid::TwipsPerPixel);
+        g.setRowHeight(r, pixelsToTwips(pix[r]));
         g.setRow(r);
         g.setCol(0);
         const bool name = r % 2 == 0;
@@ -546,8 +531,6 @@ void Trainer::InitialisiereNoReferences() {
 }
 
 void Trainer::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
     Command6->setText(tr("Restart"));
     Command4->setText(tr("Close"));
     Suche->setText(tr("Find"));
@@ -753,32 +736,27 @@ void Trainer::Command3_Click() {
     });
 }
 
-void Trainer::back_Click() {
+void Trainer::navigate(TrainingSequence::Move (TrainingSequence::*move)(int)) {
     guarded(HandlerMode::Continue, [&] {
-        perform(Seq.toBeginning(Forms::liste()->MSFlexGrid1->Rows()));
+        perform((Seq.*move)(Forms::liste()->MSFlexGrid1->Rows()));
         ZeigeSynonymKnoepfe();
     });
+}
+
+void Trainer::back_Click() {
+    navigate(&TrainingSequence::toBeginning);
 }
 
 void Trainer::Command1_Click() {
-    guarded(HandlerMode::Continue, [&] {
-        perform(Seq.oneBack(Forms::liste()->MSFlexGrid1->Rows()));
-        ZeigeSynonymKnoepfe();
-    });
+    navigate(&TrainingSequence::oneBack);
 }
 
 void Trainer::Command2_Click() {
-    guarded(HandlerMode::Continue, [&] {
-        perform(Seq.oneForward(Forms::liste()->MSFlexGrid1->Rows()));
-        ZeigeSynonymKnoepfe();
-    });
+    navigate(&TrainingSequence::oneForward);
 }
 
 void Trainer::ToEnd_Click() {
-    guarded(HandlerMode::Continue, [&] {
-        perform(Seq.toEnd(Forms::liste()->MSFlexGrid1->Rows()));
-        ZeigeSynonymKnoepfe();
-    });
+    navigate(&TrainingSequence::toEnd);
 }
 
 void Trainer::Command4_Click() {
@@ -840,9 +818,9 @@ void Trainer::OptionsToUI() {
 
 void Trainer::LanguageNamesToUI() {
     const Form1* f1 = Forms::form1();
-    const bool one = Options.lang1Asked;
-    VokabelnGrid->setTextMatrix(0, 0, one ? f1->lang1 : f1->lang2);
-    VokabelnGrid->setTextMatrix(2, 0, one ? f1->lang2 : f1->lang1);
+    const bool lang1Asked = Options.lang1Asked;
+    VokabelnGrid->setTextMatrix(0, 0, lang1Asked ? f1->lang1 : f1->lang2);
+    VokabelnGrid->setTextMatrix(2, 0, lang1Asked ? f1->lang2 : f1->lang1);
 }
 
 void Trainer::DatabaseToUI() {
@@ -1145,10 +1123,10 @@ void Trainer::setDetailsShown(bool shown) {
     m_detailsShown = shown;
     Frame1->setVisible(shown);
     if (shown) {
-        menDetailsjanein->setText(IsEnglishUI() ? tr("Hide details") : QStringLiteral("Details ausblenden"));
+        menDetailsjanein->setText(tr("Hide details"));
         resize(qMax(VolleBreite, width()), height());
     } else {
-        menDetailsjanein->setText(IsEnglishUI() ? tr("Show details") : QStringLiteral("Details anzeigen"));
+        menDetailsjanein->setText(tr("Show details"));
         centralWidget()->layout()->activate();
         const int narrow = centralWidget()->layout()->minimumSize().width();
         setMinimumWidth(0);

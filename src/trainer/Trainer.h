@@ -193,6 +193,7 @@ private:
     void ReferenzenCombo_Click();
     void cmdRefBack_Click();
     void cmdRefForward_Click();
+    void refButtonsToUI(); // back and forward enabled where the browser can move
     bool bSetzeRefCombo = false;
 
     // ---- Options (not stored; every start begins with the defaults). The order and test options
@@ -283,6 +284,8 @@ private:
     void layoutEntryGrid();
     void setDetailsShown(bool shown);
     void perform(const TrainingSequence::Move& m);
+    // A move of the navigation buttons, shown, with the synonym buttons enabled.
+    void navigate(TrainingSequence::Move (TrainingSequence::*move)(int rows));
     void openOptions(int tab);
     bool shownRowIsCurrent() const;
     AnswerCheck answerCheck() const;

@@ -9,6 +9,7 @@
 #include "list/ListColumns.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
+#include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
@@ -34,8 +35,8 @@ QString currentListId() {
 // Row heights and the column width of the relation grid from its size: the two expression rows
 // share most of the height, the type row gets the rest.
 void sizeRelationGrid(FlexGrid& g) {
-    const int h = qMax(g.height(), 90) * 15; // twips
-    const int w = qMax(g.width(), 200) * 15;
+    const int h = pixelsToTwips(qMax(g.height(), 90));
+    const int w = pixelsToTwips(qMax(g.width(), 200));
     const int dataHeight = qRound(h / 2.0 - h / 10.0);
     g.setRowHeight(1, dataHeight);
     g.setRowHeight(2, dataHeight);
@@ -136,8 +137,7 @@ void Trainer::ReferenzenCombo_Click() {
             return;
         }
         DisplayRelation();
-        cmdRefBack->setEnabled(m_relations.canGoBack());
-        cmdRefForward->setEnabled(m_relations.canGoForward());
+        refButtonsToUI();
     });
 }
 
@@ -147,8 +147,7 @@ void Trainer::cmdRefBack_Click() {
             m_relations.back();
             DisplayRelation();
         }
-        cmdRefBack->setEnabled(m_relations.canGoBack());
-        cmdRefForward->setEnabled(m_relations.canGoForward());
+        refButtonsToUI();
     });
 }
 
@@ -158,9 +157,13 @@ void Trainer::cmdRefForward_Click() {
             m_relations.forward();
             DisplayRelation();
         }
-        cmdRefBack->setEnabled(m_relations.canGoBack());
-        cmdRefForward->setEnabled(m_relations.canGoForward());
+        refButtonsToUI();
     });
+}
+
+void Trainer::refButtonsToUI() {
+    cmdRefBack->setEnabled(m_relations.canGoBack());
+    cmdRefForward->setEnabled(m_relations.canGoForward());
 }
 
 void Trainer::ClearRelationGrid() {

@@ -7,6 +7,7 @@
 #include "platform/Host.h"
 #include "platform/widgets/ActivationService.h"
 #include "platform/widgets/DialogFrame.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/ScreenPlacement.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
@@ -33,8 +34,7 @@ namespace {
 // A label that shows the explanation of the option under the mouse. Its height holds the longest
 // explanation, so the window keeps its size whatever it shows.
 QLabel* makeExplanationLabel(const char* name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto* l = named<QLabel>(name, parent);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setFrameShape(QFrame::StyledPanel);
@@ -83,13 +83,8 @@ frmOptions::frmOptions() : QDialog(nullptr, DialogFrame::closeOnly()) {
 
     tbsOptions = new QTabBar(this);
     tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
-    for (const char* caption :
-         {"Trainer: Reihenfolge", "Testoptionen", "Ausnahmen Zeichen", "Liste: Spalten"})
-        tbsOptions->addTab(QString::fromUtf8(caption));
-    tbsOptions->setTabToolTip(0, QStringLiteral("Einstellungen für den Vokabeltrainer"));
-    tbsOptions->setTabToolTip(1, QStringLiteral("Einstellungen für den Vokabeltest"));
-    tbsOptions->setTabToolTip(2, QStringLiteral("Einstellungen für gleichzubehandelnde Zeichen"));
-    tbsOptions->setTabToolTip(3, QStringLiteral("Einstellungen für die Vokabelliste"));
+    for (int i = 0; i < 4; ++i)
+        tbsOptions->addTab(QString());
 
     picStack = new QStackedWidget(this);
     for (int i = 0; i < 4; ++i) {
@@ -117,20 +112,18 @@ frmOptions::frmOptions() : QDialog(nullptr, DialogFrame::closeOnly()) {
     ActivationService::onActivate(this, [this] { Form_Activate(); });
     Help::installHelpKey(this, Help::TopicOptions);
     selectTab(0);
+    // Before Form_Load fits the window to its contents.
+    SetUserInterfaceProperties();
 }
 
 QHBoxLayout* frmOptions::buildButtons() {
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdApply = new QPushButton(QStringLiteral("Über&nehmen"), this);
-    cmdApply->setObjectName(QStringLiteral("cmdApply"));
+    cmdOK = named<QPushButton>("cmdOK", QStringLiteral("&OK"), this); // the same under both languages
+    cmdCancel = named<QPushButton>("cmdCancel", this);
+    cmdApply = named<QPushButton>("cmdApply", this);
     cmdApply->setDefault(true);
     cmdOK->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
-    Label3 = new QLabel(QStringLiteral("Hilfe: F1"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = named<QLabel>("Label3", this);
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmOptions::cmdApply_Click);
@@ -145,25 +138,22 @@ QHBoxLayout* frmOptions::buildButtons() {
 }
 
 void frmOptions::buildOrderTab(QWidget* panel) {
-    fraSample1 = new QGroupBox(QStringLiteral("Vokabeln"), panel);
-    fraSample1->setObjectName(QStringLiteral("fraSample1"));
-    auto makeRadio = [](const char* name, const char* germanCaption, QWidget* parent) {
-        auto* b = new QRadioButton(QString::fromUtf8(germanCaption), parent);
-        b->setObjectName(QString::fromLatin1(name));
+    fraSample1 = named<QGroupBox>("fraSample1", panel);
+    auto makeRadio = [](const char* name, QWidget* parent) {
+        auto* b = named<QRadioButton>(name, parent);
         b->setMouseTracking(true);
         return b;
     };
-    Reihenfolge_sequentiell = makeRadio("Reihenfolge_sequentiell", "Seqentiell", fraSample1);
-    Reihenfolge_shuffle = makeRadio("Reihenfolge_shuffle", "Gemischt", fraSample1);
-    Reihenfolge_random = makeRadio("Reihenfolge_random", "Random", fraSample1);
+    Reihenfolge_sequentiell = makeRadio("Reihenfolge_sequentiell", fraSample1);
+    Reihenfolge_shuffle = makeRadio("Reihenfolge_shuffle", fraSample1);
+    Reihenfolge_random = makeRadio("Reihenfolge_random", fraSample1);
     Reihenfolge_sequentiell->setChecked(true);
     auto* orderLay = new QVBoxLayout(fraSample1);
     for (QRadioButton* b : {Reihenfolge_sequentiell, Reihenfolge_shuffle, Reihenfolge_random})
         orderLay->addWidget(b);
-    Frame1 = new QGroupBox(QStringLiteral("Sprachen"), panel);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Sprache_spanisch = makeRadio("Sprache_spanisch", "", Frame1);
-    Sprache_deutsch = makeRadio("Sprache_deutsch", "", Frame1);
+    Frame1 = named<QGroupBox>("Frame1", panel);
+    Sprache_spanisch = makeRadio("Sprache_spanisch", Frame1);
+    Sprache_deutsch = makeRadio("Sprache_deutsch", Frame1);
     Sprache_spanisch->setChecked(true);
     auto* langLay = new QVBoxLayout(Frame1);
     for (QRadioButton* b : {Sprache_spanisch, Sprache_deutsch}) {
@@ -192,19 +182,17 @@ void frmOptions::buildOrderTab(QWidget* panel) {
 
 void frmOptions::buildTestTab(QWidget* panel) {
     // Each option that needs another one is indented under it.
-    fraSample2 = new QGroupBox(QStringLiteral("Vokabeltest"), panel);
-    fraSample2->setObjectName(QStringLiteral("fraSample2"));
-    auto makeCheck = [this](const char* name, const char* germanCaption) {
-        auto* b = new QCheckBox(QString::fromUtf8(germanCaption), fraSample2);
-        b->setObjectName(QString::fromLatin1(name));
+    fraSample2 = named<QGroupBox>("fraSample2", panel);
+    auto makeCheck = [this](const char* name) {
+        auto* b = named<QCheckBox>(name, fraSample2);
         b->setMouseTracking(true);
         return b;
     };
-    Selbsttest = makeCheck("Selbsttest", "Vokabeltest aktiviert");
-    Schleife = makeCheck("Schleife", "Schleife");
-    Schreiben = makeCheck("Schreiben", "Schreiben");
-    FehlerBestaetigen = makeCheck("FehlerBestaetigen", "Fehler bestätigen");
-    MainOnly = makeCheck("MainOnly", "Vergleich nur mit Hauptausdruck");
+    Selbsttest = makeCheck("Selbsttest");
+    Schleife = makeCheck("Schleife");
+    Schreiben = makeCheck("Schreiben");
+    FehlerBestaetigen = makeCheck("FehlerBestaetigen");
+    MainOnly = makeCheck("MainOnly");
     auto* testLay = new QVBoxLayout(fraSample2);
     testLay->addWidget(Selbsttest);
     testLay->addLayout(indented(Schleife, 1));
@@ -227,34 +215,25 @@ void frmOptions::buildTestTab(QWidget* panel) {
 }
 
 void frmOptions::buildColumnsTab(QWidget* panel) {
-    Frame2 = new QGroupBox(QStringLiteral("Folgende Spalten sollen angezeigt werden:"), panel);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto makeBox = [this](const char* name, const char* germanCaption) {
-        auto* box = new QCheckBox(QString::fromUtf8(germanCaption), Frame2);
-        box->setObjectName(QString::fromLatin1(name));
-        return box;
-    };
-    chkWortart = makeBox("chkWortart", "Wortart");
-    chkGrammatikalischeAttribute = makeBox("chkGrammatikalischeAttribute", "Grammatikalische Attribute");
-    chkFunktionaleAttribute = makeBox("chkFunktionaleAttribute", "Funktionale Attribute");
-    chkBereich = makeBox("chkBereich", "Bereich");
-    chkBeispielsatz = makeBox("chkBeispielsatz", "Beispielsatz");
-    chkZusatzinfo = makeBox("chkZusatzinfo", "Zusatzinfo");
-    chkQuelle = makeBox("chkQuelle", "Quelle");
-    chkEingabedatum = makeBox("chkEingabedatum", "Eingabedatum");
-    chkAenderungsdatum = makeBox("chkAenderungsdatum", "Änderungsdatum");
-    chkScore = makeBox("chkScore", "Fehlerscore");
+    Frame2 = named<QGroupBox>("Frame2", panel);
+    auto makeBox = [this](const char* name) { return named<QCheckBox>(name, Frame2); };
+    chkWortart = makeBox("chkWortart");
+    chkGrammatikalischeAttribute = makeBox("chkGrammatikalischeAttribute");
+    chkFunktionaleAttribute = makeBox("chkFunktionaleAttribute");
+    chkBereich = makeBox("chkBereich");
+    chkBeispielsatz = makeBox("chkBeispielsatz");
+    chkZusatzinfo = makeBox("chkZusatzinfo");
+    chkQuelle = makeBox("chkQuelle");
+    chkEingabedatum = makeBox("chkEingabedatum");
+    chkAenderungsdatum = makeBox("chkAenderungsdatum");
+    chkScore = makeBox("chkScore");
     // On the tab, Source stands before Sample Phrase.
     auto* boxLay = new QVBoxLayout(Frame2);
     for (QCheckBox* b :
          {chkWortart, chkGrammatikalischeAttribute, chkFunktionaleAttribute, chkBereich, chkQuelle,
           chkBeispielsatz, chkZusatzinfo, chkEingabedatum, chkAenderungsdatum, chkScore})
         boxLay->addWidget(b);
-    Label4 =
-        new QLabel(QStringLiteral("Geben Sie hier an, welche Spalten in der Vokabelliste angezeigt werden "
-                                  "sollen, und welche Spalten ausgeblendet werden sollen."),
-                   panel);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4 = named<QLabel>("Label4", panel);
     Label4->setWordWrap(true);
     auto* panelLay = new QVBoxLayout(panel);
     panelLay->addWidget(Frame2);
@@ -279,7 +258,6 @@ void frmOptions::Form_Load() {
     PrepareExceptionsOptions();
     guarded(HandlerMode::Continue, [&] { exceptionPairs->finishLoad(); });
     guarded(HandlerMode::Continue, [&] { SetListColVisibility(); });
-    guarded(HandlerMode::Continue, [&] { SetUserInterfaceProperties(); });
     exceptionPairs->AddRemoveToUI();
 }
 
@@ -438,9 +416,6 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frmOptions::SetUserInterfaceProperties() {
-    exceptionPairs->SetUserInterfaceProperties();
-    if (!IsEnglishUI())
-        return;
     tbsOptions->setTabText(0, tr("Trainer: Order"));
     tbsOptions->setTabText(1, tr("Test Options"));
     tbsOptions->setTabText(2, tr("Exceptions Characters"));
@@ -455,7 +430,7 @@ void frmOptions::SetUserInterfaceProperties() {
     Reihenfolge_random->setText(tr("Random"));
     Frame1->setTitle(tr("Languages"));
     fraSample2->setTitle(tr("Vocab Test"));
-    Selbsttest->setText(tr("Vocab Test"));
+    Selbsttest->setText(tr("Vocab Test", "switch"));
     Schleife->setText(tr("Loop"));
     Schreiben->setText(tr("Write"));
     FehlerBestaetigen->setText(tr("Confirm Error"));

@@ -425,9 +425,8 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // The texts of the window in both interface languages: captions (German are the design texts),
-    // the explanations under the mouse and the two messages of the rules (German from the
-    // catalogue).
+    // The texts of the window in both interface languages: captions, the explanations under the
+    // mouse and the two messages of the rules; the German ones come from the catalogues.
     void texts_data() {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("english");
@@ -443,6 +442,9 @@ private slots:
         row("tab 3", "List: Columns", "Liste: Spalten");
         row("tip 0", "Settings for the Trainer", "Einstellungen für den Vokabeltrainer");
         row("tip 1", "Settings for the Vocab Test", "Einstellungen für den Vokabeltest");
+        row("tip 2", "Settings for Characters to be treated as equal",
+            "Einstellungen für gleichzubehandelnde Zeichen");
+        row("tip 3", "Settings for the Vocab List", "Einstellungen für die Vokabelliste");
         row("cmdOK", "&OK", "&OK");
         row("cmdCancel", "Cancel", "&Abbrechen");
         row("cmdApply", "Apply", "Über&nehmen");
@@ -460,6 +462,22 @@ private slots:
         row("Schreiben", "Write", "Schreiben");
         row("FehlerBestaetigen", "Confirm Error", "Fehler bestätigen");
         row("MainOnly", "Compare with Main Part only", "Vergleich nur mit Hauptausdruck");
+        row("fraSample3", "Characters to be treated equal", "Gleich zu behandelnde Buchstaben");
+        row("Erklaerung_Zeichen",
+            "The pairs of characters, that shall be treated as equal, can be edited here.",
+            "Die Zeichenpaare, die von der Anwendung als gleichwertig behandelt werden sollen, können hier "
+            "verwaltet werden. ");
+        row("Add", "Add", "Hinzufügen");
+        row("Remove", "Remove", "Entfernen");
+        row("Label1", "AND", "UND");
+        row("Frame2", "Following columns shall be displayed", "Folgende Spalten sollen angezeigt werden:");
+        row("Label4", "Specify here, which columns shall be displayed or hidden in the Vocab List.",
+            "Geben Sie hier an, welche Spalten in der Vokabelliste angezeigt werden sollen, und welche "
+            "Spalten "
+            "ausgeblendet werden sollen.");
+        row("chkBereich", "Area", "Bereich");
+        row("chkAenderungsdatum", "Changedate", "Änderungsdatum");
+        row("chkScore", "Error Score", "Fehlerscore");
         row("Erklaerung_Reihenfolge", "", "");
         row("KommentarLabel", "", "");
         row("mouse Reihenfolge_sequentiell",

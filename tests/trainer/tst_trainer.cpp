@@ -2,11 +2,11 @@
 #include "TestMain.h"
 
 #include "core/Global.h"
+#include "core/Shuffle.h"
 #include "list/Liste.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/Forms.h"
 #include "shell/Progress.h"
-#include "core/Shuffle.h"
 #include "trainer/Trainer.h"
 
 #include <QProgressBar>

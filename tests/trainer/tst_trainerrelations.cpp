@@ -27,7 +27,7 @@ class TestTrainerRelations : public QObject {
 
     // house (list row 1) has three relations, found in the order type B, type A, type A (the last
     // stored at the partner's end), and synonyms in both languages; tree has one in language 2.
-    Trainer* openSample(bool spanischFirst = true) {
+    Trainer* openSample(bool lang1Asked = true) {
         QList<FixtureEntry> es{entry("house", "Haus"), entry("tree", "Baum"), entry("sun", "Sonne"),
                                entry("cat", "Katze"), entry("lonely", "einsam")};
         es[0].relationen = {{2, QStringLiteral("Typ B")}, {1, QStringLiteral("Typ A")}};
@@ -37,16 +37,16 @@ class TestTrainerRelations : public QObject {
         FixtureSynonym heim{2, {}, QStringLiteral("Heim"), {}, {}};
         es[0].synonyme = {home, heim, dwelling};
         es[1].synonyme = {{2, {}, QStringLiteral("Gehölz"), {}, {}}};
-        return openOn(es, spanischFirst);
+        return openOn(es, lang1Asked);
     }
-    Trainer* openOn(const QList<FixtureEntry>& es, bool spanischFirst = true) {
+    Trainer* openOn(const QList<FixtureEntry>& es, bool lang1Asked = true) {
         path = dir.filePath(QStringLiteral("tr%1.lxb").arg(++fileNo));
         ids = Fixtures::createCurrent(path, QStringLiteral("English"), QStringLiteral("German"), es);
         if (!openFilledList(path))
             return nullptr;
         Trainer* t = Forms::trainer();
         TrainingOptions o = t->options();
-        o.lang1Asked = spanischFirst;
+        o.lang1Asked = lang1Asked;
         t->applyOptions(o);
         return t;
     }
@@ -184,7 +184,7 @@ private slots:
     // again; down starts with the last. What an answer check read before does not move the start.
     void synonymWalk_data() {
         QTest::addColumn<int>("spin");
-        QTest::addColumn<bool>("spanischFirst");
+        QTest::addColumn<bool>("lang1Asked");
         QTest::addColumn<bool>("checkedBefore");
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<int>("row");
@@ -204,13 +204,13 @@ private slots:
     }
     void synonymWalk() {
         QFETCH(int, spin);
-        QFETCH(bool, spanischFirst);
+        QFETCH(bool, lang1Asked);
         QFETCH(bool, checkedBefore);
         QFETCH(QString, clicks);
         QFETCH(int, row);
         QFETCH(QStringList, texts);
         ScriptedHost h;
-        Trainer* t = openSample(spanischFirst);
+        Trainer* t = openSample(lang1Asked);
         QVERIFY(t);
         if (checkedBefore) {
             // A wrong typed answer: its check reads the synonyms, then the answer is shown.

@@ -4,6 +4,7 @@
 
 #include "core/Global.h"
 #include "list/Liste.h"
+#include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/ActivationService.h"
 #include "shell/Form1.h"
@@ -636,7 +637,7 @@ private slots:
         // Controls out of step with the options, as if changed behind the trainer's back.
         t->ui().Buttons[8]->setChecked(false);
         t->ui().Command2->setEnabled(true);
-        t->move(-20000 / 15, 30);
+        t->move(twipsToPixels(-20000), 30); // far off screen to the left
         emit ActivationService::instance().activated(t);
         QVERIFY(t->ui().Buttons[8]->isChecked());
         QVERIFY(!t->ui().Command2->isEnabled());
@@ -689,6 +690,9 @@ private slots:
                                    "<no References>",
                                    "Part of Speech",
                                    "Closes this window",
+                                   "Vocab no.",
+                                   "Proceed to Next &Step",
+                                   "Searches the entered expression in the data base",
                                    "Switch self-test on/off",
                                    "English first",
                                    "Buttons for setting options for the Trainer. Settings can also be "
@@ -704,6 +708,9 @@ private slots:
                                    "<keine Referenzen>",
                                    "Wortart",
                                    "Schließt dieses Fenster",
+                                   "Vokabel Nr.",
+                                   "Step - Geht 1 Schritt weiter",
+                                   "Durchsucht die Datenbank nach dem Wort, das Sie zuletzt eingegeben haben",
                                    "Vokabeltest ein/ausschalten",
                                    "English zuerst",
                                    "Knöpfe zum Einstellen der Optionen für den Vokabeltrainer. Einstellungen "
@@ -729,6 +736,9 @@ private slots:
                         t->ui().labNoReferences->text(),
                         t->ui().Label1->text(),
                         t->ui().Command4->toolTip(),
+                        t->ui().StatusPanels[3]->text(),
+                        t->ui().menStep->text(),
+                        t->ui().Suche->toolTip(),
                         toolbarTipAt(t, QPoint(b8.left() + 2, b8.center().y())),
                         toolbarTipAt(t, QPoint(b5.left() + 2, b5.center().y())),
                         toolbarTipAt(t, QPoint(-5, b8.center().y()))};
