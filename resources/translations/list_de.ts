@@ -75,12 +75,155 @@
         <source>Invalid procedure call or argument</source>
         <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>New Row</source>
+        <translation>Neue Zeile</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Zeile löschen</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Find in List...</source>
+        <translation>Suchen in Liste</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by entire Expression</source>
+        <translation>Sortieren nach gesamtem Ausdruck</translation>
+    </message>
+    <message>
+        <source>Sort by Prefix</source>
+        <translation>Sortieren nach Präfix</translation>
+    </message>
+    <message>
+        <source>Sort by Main Part</source>
+        <translation>Sortieren nach Hauptbereich</translation>
+    </message>
+    <message>
+        <source>Sort by Suffix</source>
+        <translation>Sortieren nach Suffix</translation>
+    </message>
+    <message>
+        <source>by Part of Speech</source>
+        <translation>nach Wortart</translation>
+    </message>
+    <message>
+        <source>by Area</source>
+        <translation>nach Bereich</translation>
+    </message>
+    <message>
+        <source>by Sample Phrase</source>
+        <translation>nach Beispielsatz</translation>
+    </message>
+    <message>
+        <source>by Source</source>
+        <translation>nach Quelle</translation>
+    </message>
+    <message>
+        <source>by Creationdate</source>
+        <translation>nach Eingabedatum</translation>
+    </message>
+    <message>
+        <source>by Changedate</source>
+        <translation>nach Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>by Error Score</source>
+        <translation>nach Fehlerscore</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+    <message>
+        <source>References...</source>
+        <translation>Referenzen...</translation>
+    </message>
+    <message>
+        <source>Special Characters...</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Help: F1</source>
+        <translation>Hilfe: F1</translation>
+    </message>
+    <message>
+        <source>Adds a new row</source>
+        <translation>Fügt eine neue Zeile ein</translation>
+    </message>
+    <message>
+        <source>Deletes the current row</source>
+        <translation>Löscht die aktuelle Zeile</translation>
+    </message>
+    <message>
+        <source>Closes this window, changes can be saved later</source>
+        <translation>Schließt das Fenster, Änderungen können zu einem späteren Zeitpunkt übernommen werden.</translation>
+    </message>
+    <message>
+        <source>Saves all changes</source>
+        <translation>Übernimmt alle Änderungen</translation>
+    </message>
+    <message>
+        <source>Saves all changes and closes this window</source>
+        <translation>Übernimmt alle Änderungen und schließt das Fenster</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Error in ClearComboBoxes!</source>
         <translation>Fehler in ClearComboBoxes!</translation>
+    </message>
+</context>
+<context>
+    <name>frmSuchen</name>
+    <message>
+        <source>Search Expression</source>
+        <translation>Ausdruck suchen</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,99 @@
         <source>The sample database could not be copied to &apos;%1&apos;.</source>
         <translation>Die Beispieldatenbank konnte nicht nach &apos;%1&apos; kopiert werden.</translation>
     </message>
+    <message>
+        <source>Help: F1</source>
+        <translation>Hilfe: F1</translation>
+    </message>
+    <message>
+        <source>&amp;Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Opens the Selection Window</source>
+        <translation>Öffnet das Auswahlfenster</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Opens the Vocab List</source>
+        <translation>Öffnet die Vokabelliste</translation>
+    </message>
+    <message>
+        <source>&amp;Trainer</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>&amp;Trainer</source>
+        <comment>menu</comment>
+        <translation>Vokabeltrainer</translation>
+    </message>
+    <message>
+        <source>Opens the Trainer</source>
+        <translation>Öffnet den Vokabeltrainer</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Terminates the Application</source>
+        <translation>Beendet die Anwendung</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Vocab Database...</source>
+        <translation>Neue Vokabeldatenbank...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Vocab Database...</source>
+        <translation>Öffne Vokabeldatenbank ...</translation>
+    </message>
+    <message>
+        <source>Open E&amp;xample...</source>
+        <translation>Beispiel öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Vocab &amp;List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Special &amp;Characters</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>Optionen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Content</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Search in Help</source>
+        <translation>Suchen in der Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Lexiqo</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Lexiqo in the &amp;Web</source>
+        <translation>Lexiqo im Web</translation>
+    </message>
 </context>
 <context>
     <name>SprachenEingabe</name>
@@ -161,6 +254,30 @@
     <message>
         <source>A language has to be specified!</source>
         <translation>Es muß eine Sprache angegeben werden!</translation>
+    </message>
+    <message>
+        <source>Please Enter Languages</source>
+        <translation>Bitte Sprachen eingeben</translation>
+    </message>
+    <message>
+        <source>Please enter the two languages, that the database shall contain.</source>
+        <translation>Bitte die beiden Sprachen eingeben, die die Datenbank enthalten soll.</translation>
+    </message>
+    <message>
+        <source>Language 1</source>
+        <translation>Sprache 1:</translation>
+    </message>
+    <message>
+        <source>Language 2</source>
+        <translation>Sprache 2:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Help: F1</source>
+        <translation>Hilfe: F1</translation>
     </message>
 </context>
 <context>
@@ -182,6 +299,25 @@
     <message>
         <source>Subscript out of range</source>
         <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+</context>
+<context>
+    <name>FontHelp</name>
+    <message>
+        <source>Special Characters</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>This window enables you to insert characters, that might not be available on your key board. Press the button, that displays the character you wish to insert. The characters gets then copied automatically into the clip board. You can insert this character in any field you like. To do so, activate the respective field and then press &lt;CTRL&gt; V, or open the popup menu, by pressing the right mouse button, and select the entry 'Insert'.</source>
+        <translation>Dieses Fenster ermöglicht es Ihnen, Zeichen einzufügen, die auf Ihrer Tastatur vielleicht fehlen. Drücken Sie die Schaltfläche, die das gewünschte Zeichen zeigt. Das Zeichen wird dann automatisch in die Zwischenablage kopiert. Sie können es in jedes beliebige Feld einfügen. Aktivieren Sie dazu das Feld und drücken Sie &lt;STRG&gt; V, oder öffnen Sie mit der rechten Maustaste das Kontextmenü und wählen Sie den Eintrag 'Einfügen'.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Selected Character</source>
+        <translation>Ausgewähltes Zeichen:</translation>
     </message>
 </context>
 </TS>

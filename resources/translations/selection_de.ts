@@ -115,6 +115,227 @@
         <source>Shall the lesson &apos;%1&apos; really be deleted?</source>
         <translation>Soll die Lektion &apos;%1&apos; wirklich gelöscht werden?</translation>
     </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Part of Speech</source>
+        <translation>Wortart</translation>
+    </message>
+    <message>
+        <source>Error Score</source>
+        <translation>Fehlerscore</translation>
+    </message>
+    <message>
+        <source>Grammar Attributes</source>
+        <translation>Grammatikalische Attribute</translation>
+    </message>
+    <message>
+        <source>Functional Attributes</source>
+        <translation>Funktionale Attribute</translation>
+    </message>
+    <message>
+        <source>Wordparts</source>
+        <translation>Wortbestandteile</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Referenzen</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Lesson...</source>
+        <translation>Neue Lektion ...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lesson...</source>
+        <translation>Öffne Lektion ...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Lesson</source>
+        <translation>Lektion speichern ...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Lesson</source>
+        <translation>Lektion löschen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>Suche starten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>button</comment>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Changedate</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>&amp;Sample Phrase</source>
+        <translation>Beispielsatz</translation>
+    </message>
+    <message>
+        <source>&amp;Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Creation&amp;date</source>
+        <translation>Eingabedatum</translation>
+    </message>
+    <message>
+        <source>&amp;Error Score</source>
+        <translation>Fehlerscore</translation>
+    </message>
+    <message>
+        <source>&amp;Functional Attributes</source>
+        <translation>Funktionale Attribute</translation>
+    </message>
+    <message>
+        <source>&amp;Grammar Attributes</source>
+        <translation>Grammatikalische Attribute</translation>
+    </message>
+    <message>
+        <source>S&amp;ource</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>&amp;References</source>
+        <translation>Relationen</translation>
+    </message>
+    <message>
+        <source>&amp;Part of speech</source>
+        <translation>Wortart</translation>
+    </message>
+    <message>
+        <source>Additional &amp;Info</source>
+        <translation>Zusatzinfo</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>S&amp;earch</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Special Characters</source>
+        <translation>Sonderzeichen...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Lesson:</source>
+        <translation>Lektion:</translation>
+    </message>
+    <message>
+        <source>Do not search for:</source>
+        <translation>Nicht suchen nach:</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Minimum Score</source>
+        <translation>Minimalscore</translation>
+    </message>
+    <message>
+        <source>Maximum Score</source>
+        <translation>Maximalscore</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Creationdate:</source>
+        <translation>Eingabedatum:</translation>
+    </message>
+    <message>
+        <source>Changedate:</source>
+        <translation>Änderungsdatum:</translation>
+    </message>
+    <message>
+        <source>from:</source>
+        <translation>von:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>bis:</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>Main Part</source>
+        <translation>Hauptteil</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Sample Phrase</source>
+        <translation>Beispielsatz</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <translation>Zusatzinfo</translation>
+    </message>
 </context>
 <context>
     <name>CQuery</name>
@@ -152,6 +373,21 @@
     <message>
         <source>incomplete</source>
         <translation>unvollständig</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelectAuswahl</name>
+    <message>
+        <source>Name of Lesson</source>
+        <translation>Name der Lektion</translation>
+    </message>
+    <message>
+        <source>Please select a name from the combo box, or type in a new name.</source>
+        <translation>Bitte vorhandenen Namen aus der Klappbox auswählen, oder einen neuen Namen eingeben.</translation>
+    </message>
+    <message>
+        <source>Lesson:</source>
+        <translation>Lektion:</translation>
     </message>
 </context>
 </TS>

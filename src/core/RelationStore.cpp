@@ -3,14 +3,11 @@
 #include "core/EntryExpressions.h"
 #include "database/DBHandler.h"
 #include "platform/db/Database.h"
-#include "platform/db/EngineErrors.h"
 
 namespace RelationStore {
 
 Database& db(CDBHandler& h) {
-    if (!h.dbKopieren || !h.dbKopieren->isOpen())
-        throw EngineError::objectClosed();
-    return *h.dbKopieren;
+    return h.db();
 }
 
 QList<Relation> relationsOf(Database& db, qint64 id) {

@@ -20,7 +20,7 @@ struct Relation {
     QString typ;        // as stored
 };
 
-// The open database of the handler; "object closed" when there is none.
+// The open database of the handler (CDBHandler::db()); "object closed" when there is none.
 Database& db(CDBHandler& h);
 
 // Every relation that names the entry at either end, in storage order.

@@ -133,8 +133,11 @@ public:
     // The open recordset rs; "object closed" when it never opened or was closed.
     static Recordset& need(const std::unique_ptr<Recordset>& rs);
 
-private:
+    // The open database; "object closed" (3420) when no file is open. Every caller that needs
+    // the handler's database reaches it here, so all fail the same way without one.
     Database& db();
+
+private:
     // Reports a failure that an operation handles itself, unless it is a failure of the file inside
     // a command's transaction: that one is thrown on, for the command to end with one message.
     void reportFailure(const LxbError& e);

@@ -6,8 +6,10 @@
 #include "core/Global.h"
 #include "core/Utilities.h"
 #include "platform/Host.h"
+#include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/DialogFrame.h"
+#include "platform/widgets/Named.h"
 #include "selection/LstFkt.h"
 #include "shell/ErrorHandling.h"
 #include "shell/FontHelp.h"
@@ -29,10 +31,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int px(int twips) {
-    return twips / FlexGrid::TwipsPerPixel;
-}
 
 // What a mode chooses: the list window's value list, the caption and the kind of AddToComboBoxes.
 struct ModeInfo {
@@ -57,27 +55,18 @@ const ModeInfo* modeInfo(const QString& mode) {
     return nullptr;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
+QPushButton* makeButton(QWidget* parent, const char* name) {
+    auto* b = named<QPushButton>(name, parent);
     b->setAutoDefault(false);
     return b;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 // Both lists keep their items in the program's text order (LstFkt's sorted list: case-insensitive
 // and accent-aware, the order of the value lists they come from), so "Noun" stands beside "noun".
-QListWidget* makeList(QWidget* parent, const char* name, const QString& tip) {
-    auto* l = new QListWidget(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setToolTip(tip);
+QListWidget* makeList(QWidget* parent, const char* name) {
+    auto* l = named<QListWidget>(name, parent);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setFixedSize(px(2655), px(3180));
+    l->setFixedSize(twipsToPixels(2655), twipsToPixels(3180));
     LstFkt::setSortedList(l, true);
     return l;
 }
@@ -110,34 +99,26 @@ AddListBox::AddListBox(QWidget* parent) : QDialog(parent, DialogFrame::closeOnly
     setWindowTitle(QStringLiteral("Bereiche verwalten"));
     Help::installHelpKey(this, Help::TopicCellEditing);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = makeLabel(Frame1, "Label1", QStringLiteral("Nicht zugewiesen:"));
-    LbAvailable = makeList(
-        Frame1, "LbAvailable",
-        QStringLiteral("Klicken Sie auf den zuzuweisenden Eintrag, dann Schaltfläche Hinzufügen anklicken."));
-    Label5 = makeLabel(Frame1, "Label5", QStringLiteral("Ausgewählt bzw. neu:"));
-    txtSelected = new QLineEdit(Frame1);
-    txtSelected->setObjectName(QStringLiteral("txtSelected"));
-    txtSelected->setToolTip(QStringLiteral(
-        "Hier wird der aktuell selektierte Eintrag angezeigt, oder ein neuer Eintrag eingegeben."));
-    txtSelected->setMinimumWidth(px(2175));
-    Add = makeButton(Frame1, "Add", QStringLiteral("Hinzufügen >>"));
-    Remove = makeButton(Frame1, "Remove", QStringLiteral("<< Entfernen"));
+    Frame1 = named<QGroupBox>("Frame1", this);
+    Label1 = named<QLabel>("Label1", Frame1);
+    LbAvailable = makeList(Frame1, "LbAvailable");
+    Label5 = named<QLabel>("Label5", Frame1);
+    txtSelected = named<QLineEdit>("txtSelected", Frame1);
+    txtSelected->setMinimumWidth(twipsToPixels(2175));
+    Add = makeButton(Frame1, "Add");
+    Remove = makeButton(Frame1, "Remove");
     for (QPushButton* b : {Add, Remove})
-        b->setMinimumWidth(px(1215));
-    Label3 = makeLabel(Frame1, "Label3", QStringLiteral("Zugewiesen:"));
-    LbSelected =
-        makeList(Frame1, "LbSelected",
-                 QStringLiteral(
-                     "Klicken Sie auf den zu entfernenden Eintrag, dann Schaltfläche Entfernen anklicken."));
-    cmdFont = makeButton(this, "cmdFont", QStringLiteral("Sonderzeichen ..."));
-    cmClose = makeButton(this, "cmClose", QStringLiteral("Abbrechen"));
-    OK = makeButton(this, "OK", QStringLiteral("OK"));
+        b->setMinimumWidth(twipsToPixels(1215));
+    Label3 = named<QLabel>("Label3", Frame1);
+    LbSelected = makeList(Frame1, "LbSelected");
+    cmdFont = makeButton(this, "cmdFont");
+    cmClose = makeButton(this, "cmClose");
+    OK = makeButton(this, "OK");
+    OK->setText(QStringLiteral("OK"));
     OK->setDefault(true);
     for (QPushButton* b : {cmdFont, cmClose, OK})
-        b->setMinimumWidth(px(1575));
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Hilfe: F1"));
+        b->setMinimumWidth(twipsToPixels(1575));
+    Label4 = named<QLabel>("Label4", this);
 
     // The left list, the text box with Add and Remove between the lists, the right list.
     auto* grid = new QGridLayout(Frame1);
@@ -145,16 +126,16 @@ AddListBox::AddListBox(QWidget* parent) : QDialog(parent, DialogFrame::closeOnly
     grid->addWidget(LbAvailable, 1, 0);
     auto* middle = new QVBoxLayout;
     middle->addWidget(txtSelected);
-    middle->addSpacing(px(285));
+    middle->addSpacing(twipsToPixels(285));
     middle->addWidget(Add, 0, Qt::AlignHCenter);
-    middle->addSpacing(px(105));
+    middle->addSpacing(twipsToPixels(105));
     middle->addWidget(Remove, 0, Qt::AlignHCenter);
     middle->addStretch(1);
     grid->addWidget(Label5, 0, 1);
     grid->addLayout(middle, 1, 1);
     grid->addWidget(Label3, 0, 2);
     grid->addWidget(LbSelected, 1, 2);
-    grid->setHorizontalSpacing(px(120));
+    grid->setHorizontalSpacing(twipsToPixels(120));
 
     auto* top = new QHBoxLayout;
     top->addStretch(1);
@@ -165,10 +146,10 @@ AddListBox::AddListBox(QWidget* parent) : QDialog(parent, DialogFrame::closeOnly
     bottom->addWidget(cmClose);
     bottom->addWidget(OK);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(px(120), 0, px(120), px(75));
+    outer->setContentsMargins(twipsToPixels(120), 0, twipsToPixels(120), twipsToPixels(75));
     outer->addLayout(top);
     outer->addWidget(Frame1);
-    outer->addSpacing(px(120));
+    outer->addSpacing(twipsToPixels(120));
     outer->addLayout(bottom);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -249,8 +230,6 @@ void AddListBox::Form_Load() {
 }
 
 void AddListBox::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
     cmdFont->setText(tr("Special Characters"));
     cmClose->setText(tr("Cancel"));
     Add->setText(tr("Add >>"));

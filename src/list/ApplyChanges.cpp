@@ -76,9 +76,7 @@ std::function<void(int)>& ApplyChanges::rowWrittenHook() {
 }
 
 Database& ApplyChanges::database() const {
-    if (!h.dbKopieren || !h.dbKopieren->isOpen())
-        throw EngineError::objectClosed();
-    return *h.dbKopieren;
+    return h.db();
 }
 
 Recordset& ApplyChanges::vokabular() const {

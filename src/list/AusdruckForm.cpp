@@ -4,8 +4,10 @@
 #include "core/Expression.h"
 #include "core/Global.h"
 #include "platform/Host.h"
+#include "platform/Twips.h"
 #include "platform/widgets/ActivationService.h"
 #include "platform/widgets/DialogFrame.h"
+#include "platform/widgets/Named.h"
 #include "shell/ErrorHandling.h"
 #include "shell/FontHelp.h"
 
@@ -15,26 +17,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kTwips = 15; // per pixel
-} // namespace
-
 AusdruckForm::AusdruckForm() : QDialog(nullptr, DialogFrame::closeOnly(Qt::Tool)), PartBoxes(this) {
     setObjectName(QStringLiteral("AusdruckForm"));
-    setWindowTitle(QStringLiteral("Vokabel eingeben"));
 
-    auto button = [this](const char* name, const QString& text, int widthTwips) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
+    auto button = [this](const char* name, int widthTwips) {
+        auto* b = named<QPushButton>(name, this);
         b->setAutoDefault(false);
-        b->setMinimumWidth(widthTwips / kTwips);
+        b->setMinimumWidth(twipsToPixels(widthTwips));
         return b;
     };
-    cmdOK = button("cmdOK", QStringLiteral("OK"), 1335);
+    cmdOK = button("cmdOK", 1335);
+    cmdOK->setText(QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdCancel = button("cmdCancel", QStringLiteral("Abbrechen"), 1335);
-    cmdFont = button("cmdFont", QStringLiteral("Sonderzeichen..."), 1815);
-    cmdFont->setToolTip(QStringLiteral("Öffnet das Sonderzeichenfenster"));
+    cmdCancel = button("cmdCancel", 1335);
+    cmdFont = button("cmdFont", 1815);
 
     partGrid->addWidget(cmdFont, 2, 0, 1, 2, Qt::AlignLeft);
     auto* buttons = new QVBoxLayout;
@@ -64,10 +60,8 @@ void AusdruckForm::Form_Load() {
 }
 
 void AusdruckForm::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
     setWindowTitle(tr("Enter Vocabulary"));
-    setEnglishPartTexts();
+    setPartTexts();
     cmdCancel->setText(tr("Cancel"));
     cmdFont->setText(tr("Special Characters..."));
     cmdFont->setToolTip(tr("Opens the Special Characters window"));

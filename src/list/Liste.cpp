@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/ActivationService.h"
+#include "platform/widgets/Named.h"
 #include "relations/Relationen.h"
 #include "selection/Form2.h"
 #include "shell/ErrorHandling.h"
@@ -50,25 +51,23 @@
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QString& tip) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* b = named<QPushButton>(name, text, parent);
     b->setAutoDefault(false);
     return b;
 }
 
 QComboBox* makeBox(QWidget* parent, const char* name) {
-    auto* b = new QComboBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = named<QComboBox>(name, parent);
     b->setEditable(true);
     b->setInsertPolicy(QComboBox::NoInsert);
     b->hide();
     return b;
 }
 
-QAction* makeAction(QMenu* menu, const char* name, const QString& text, const QKeySequence& key = {}) {
-    QAction* a = menu->addAction(text);
+// The texts come from SetUserInterfaceProperties.
+QAction* makeAction(QMenu* menu, const char* name, const QKeySequence& key = {}) {
+    QAction* a = menu->addAction(QString());
     a->setObjectName(QString::fromUtf8(name));
     if (!key.isEmpty())
         a->setShortcut(key);
@@ -83,49 +82,37 @@ Liste::Liste() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
-    MSFlexGrid1 = new FlexGrid(central);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = named<FlexGrid>("MSFlexGrid1", central);
     MSFlexGrid1->setRows(2);
     MSFlexGrid1->setCols(ListCol::Count);
     MSFlexGrid1->setFixedRows(1);
     MSFlexGrid1->setFixedCols(1);
     MSFlexGrid1->setFillStyle(FlexGrid::FillRepeat);
 
-    Command3 = makeButton(central, "Command3", QStringLiteral("Neue Zeile"),
-                          QStringLiteral("Fügt eine neue Zeile ein"));
-    Command4 = makeButton(central, "Command4", QStringLiteral("Löschen"),
-                          QStringLiteral("Löscht die aktuelle Zeile"));
-    Command5 = makeButton(central, "Command5", QStringLiteral("OK"),
-                          QStringLiteral("Übernimmt alle Änderungen und schließt das Fenster"));
-    Command1 =
-        makeButton(central, "Command1", QStringLiteral("Schließen"),
-                   QStringLiteral("Schließt das Fenster, Änderungen können zu einem späteren Zeitpunkt "
-                                  "übernommen werden."));
-    Command2 = makeButton(central, "Command2", QStringLiteral("Übernehmen"),
-                          QStringLiteral("Übernimmt alle Änderungen"));
-    Referenzen = makeButton(central, "Referenzen", QStringLiteral("Referenzen..."), QString());
-    Command6 = makeButton(central, "Command6", QStringLiteral("Zeichen..."), QString());
+    Command3 = makeButton(central, "Command3");
+    Command4 = makeButton(central, "Command4");
+    Command5 = makeButton(central, "Command5", QStringLiteral("OK"));
+    Command1 = makeButton(central, "Command1");
+    Command2 = makeButton(central, "Command2");
+    // Two hidden buttons of the design that no interface language names.
+    Referenzen = makeButton(central, "Referenzen", QStringLiteral("Referenzen..."));
+    Command6 = makeButton(central, "Command6", QStringLiteral("Zeichen..."));
     Referenzen->hide();
     Command6->hide();
-    Label1 = new QLabel(QStringLiteral("Hilfe: F1"), central);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named<QLabel>("Label1", central);
 
-    txtEdit = new QLineEdit(MSFlexGrid1);
-    txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit = named<QLineEdit>("txtEdit", MSFlexGrid1);
     txtEdit->hide();
-    txtAusdruckEdit = new QLineEdit(MSFlexGrid1);
-    txtAusdruckEdit->setObjectName(QStringLiteral("txtAusdruckEdit"));
+    txtAusdruckEdit = named<QLineEdit>("txtAusdruckEdit", MSFlexGrid1);
     txtAusdruckEdit->hide();
     WortartBox = makeBox(MSFlexGrid1, "WortartBox");
     QuelleBox = makeBox(MSFlexGrid1, "QuelleBox");
     BereichBox = makeBox(central, "BereichBox");
     GrammatikalischBox = makeBox(central, "GrammatikalischBox");
     FunktionalesBox = makeBox(central, "FunktionalesBox");
-    lblProgress = new QLabel(central);
-    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress = named<QLabel>("lblProgress", central);
     lblProgress->hide();
-    ProgressBar1 = new QProgressBar(central);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1 = named<QProgressBar>("ProgressBar1", central);
     ProgressBar1->hide();
 
     // Label1 at the top right, the grid below, the button row at the bottom: New Row and Delete at
@@ -200,84 +187,64 @@ Liste::~Liste() {
 
 void Liste::buildMenus() {
     QMenuBar* bar = menuBar();
-    mnDatei = bar->addMenu(QStringLiteral("Datei"));
+    mnDatei = bar->addMenu(QString());
     mnDatei->setObjectName(QStringLiteral("mnDatei"));
-    mnNeueZeile =
-        makeAction(mnDatei, "mnNeueZeile", QStringLiteral("Neue Zeile"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnZeileLöschen = makeAction(mnDatei, "mnZeileLöschen", QStringLiteral("Zeile löschen"),
-                                QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnNeueZeile = makeAction(mnDatei, "mnNeueZeile", QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnZeileLöschen = makeAction(mnDatei, "mnZeileLöschen", QKeySequence(Qt::CTRL | Qt::Key_D));
     mnDatei->addSeparator();
-    mnDrucken =
-        makeAction(mnDatei, "mnDrucken", QStringLiteral("Drucken..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnSpeichern =
-        makeAction(mnDatei, "mnSpeichern", QStringLiteral("Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnDrucken = makeAction(mnDatei, "mnDrucken", QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnSpeichern = makeAction(mnDatei, "mnSpeichern", QKeySequence(Qt::CTRL | Qt::Key_S));
     mnDatei->addSeparator();
-    mnSuchen = makeAction(mnDatei, "mnSuchen", QStringLiteral("Suchen in Liste"),
-                          QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnSuchen = makeAction(mnDatei, "mnSuchen", QKeySequence(Qt::CTRL | Qt::Key_F));
     mnDatei->addSeparator();
-    mnSchließen =
-        makeAction(mnDatei, "mnSchließen", QStringLiteral("Schließen"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnSchließen = makeAction(mnDatei, "mnSchließen", QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    WordSort = bar->addMenu(QStringLiteral("Sortieren"));
+    WordSort = bar->addMenu(QString());
     WordSort->setObjectName(QStringLiteral("WordSort"));
-    mnSpanisch = WordSort->addMenu(QStringLiteral("nach Spanisch"));
+    mnSpanisch = WordSort->addMenu(QString());
     mnSpanisch->setObjectName(QStringLiteral("mnSpanisch"));
-    WordSortByAll =
-        makeAction(mnSpanisch, "WordSortByAll", QStringLiteral("Sortieren nach gesamtem Ausdruck"));
+    WordSortByAll = makeAction(mnSpanisch, "WordSortByAll");
     mnSpanisch->addSeparator();
-    WordSortByPrefix = makeAction(mnSpanisch, "WordSortByPrefix", QStringLiteral("Sortieren nach Präfix"));
-    WordSortByMain = makeAction(mnSpanisch, "WordSortByMain", QStringLiteral("Sortieren nach Hauptbereich"));
-    WordSortBySuffix = makeAction(mnSpanisch, "WordSortBySuffix", QStringLiteral("Sortieren nach Suffix"));
-    mnDeutsch = WordSort->addMenu(QStringLiteral("nach Deutsch"));
+    WordSortByPrefix = makeAction(mnSpanisch, "WordSortByPrefix");
+    WordSortByMain = makeAction(mnSpanisch, "WordSortByMain");
+    WordSortBySuffix = makeAction(mnSpanisch, "WordSortBySuffix");
+    mnDeutsch = WordSort->addMenu(QString());
     mnDeutsch->setObjectName(QStringLiteral("mnDeutsch"));
-    mnGesamt = makeAction(mnDeutsch, "mnGesamt", QStringLiteral("Sortieren nach gesamtem Ausdruck"));
+    mnGesamt = makeAction(mnDeutsch, "mnGesamt");
     mnDeutsch->addSeparator();
-    mnPrefix = makeAction(mnDeutsch, "mnPrefix", QStringLiteral("Sortieren nach Präfix"));
-    mnHaupt = makeAction(mnDeutsch, "mnHaupt", QStringLiteral("Sortieren nach Hauptbereich"));
-    mnSuffix = makeAction(mnDeutsch, "mnSuffix", QStringLiteral("Sortieren nach Suffix"));
+    mnPrefix = makeAction(mnDeutsch, "mnPrefix");
+    mnHaupt = makeAction(mnDeutsch, "mnHaupt");
+    mnSuffix = makeAction(mnDeutsch, "mnSuffix");
     WordSort->addSeparator();
-    mnWortart = makeAction(WordSort, "mnWortart", QStringLiteral("nach Wortart"));
-    mnBereich = makeAction(WordSort, "mnBereich", QStringLiteral("nach Bereich"));
-    mnBeispielsatz = makeAction(WordSort, "mnBeispielsatz", QStringLiteral("nach Beispielsatz"));
-    mnQuelle = makeAction(WordSort, "mnQuelle", QStringLiteral("nach Quelle"));
+    mnWortart = makeAction(WordSort, "mnWortart");
+    mnBereich = makeAction(WordSort, "mnBereich");
+    mnBeispielsatz = makeAction(WordSort, "mnBeispielsatz");
+    mnQuelle = makeAction(WordSort, "mnQuelle");
     WordSort->addSeparator();
-    mnEingabedatum = makeAction(WordSort, "mnEingabedatum", QStringLiteral("nach Eingabedatum"));
-    mnAenderungsdatum = makeAction(WordSort, "mnAenderungsdatum", QStringLiteral("nach Änderungsdatum"));
+    mnEingabedatum = makeAction(WordSort, "mnEingabedatum");
+    mnAenderungsdatum = makeAction(WordSort, "mnAenderungsdatum");
     WordSort->addSeparator();
-    mnScore = makeAction(WordSort, "mnScore", QStringLiteral("nach Fehlerscore"));
+    mnScore = makeAction(WordSort, "mnScore");
 
-    mnAnsicht = bar->addMenu(QStringLiteral("Ansicht"));
+    mnAnsicht = bar->addMenu(QString());
     mnAnsicht->setObjectName(QStringLiteral("mnAnsicht"));
-    mnSpalten = mnAnsicht->addMenu(QStringLiteral("Spalten"));
+    mnSpalten = mnAnsicht->addMenu(QString());
     mnSpalten->setObjectName(QStringLiteral("mnSpalten"));
-    static const char* const germanCaptions[10] = {"Wortart",
-                                                   "Grammatikalische Attribute",
-                                                   "Funktionale Attribute",
-                                                   "Bereich",
-                                                   "Beispielsatz",
-                                                   "Zusatzinfo",
-                                                   "Quelle",
-                                                   "Eingabedatum",
-                                                   "Änderungsdatum",
-                                                   "Score"};
     for (int i : kColumnsMenuOrder) {
         const OptionalColumn& oc = kOptionalColumns[size_t(i)];
-        QAction* a = makeAction(mnSpalten, oc.menuEntry, QString::fromUtf8(germanCaptions[i]));
+        QAction* a = makeAction(mnSpalten, oc.menuEntry);
         a->setCheckable(true);
         mnAnsichtSpalte[size_t(i)] = a;
         const int col = oc.col;
         connect(a, &QAction::triggered, this, [this, col] { mnAnsichtSpalte_Click(col); });
     }
     mnSpalten->addSeparator();
-    mnAnsichtOptionen = makeAction(mnSpalten, "mnAnsichtOptionen", QStringLiteral("Optionen..."));
+    mnAnsichtOptionen = makeAction(mnSpalten, "mnAnsichtOptionen");
     mnAnsicht->addSeparator();
-    mnReferenzen = makeAction(mnAnsicht, "mnReferenzen", QStringLiteral("Referenzen..."),
-                              QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnReferenzen = makeAction(mnAnsicht, "mnReferenzen", QKeySequence(Qt::CTRL | Qt::Key_R));
     mnAnsicht->addSeparator();
-    mnSonderzeichen = makeAction(mnAnsicht, "mnSonderzeichen", QStringLiteral("Sonderzeichen"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnOptionen = makeAction(mnAnsicht, "mnOptionen", QStringLiteral("Optionen..."),
-                            QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnSonderzeichen = makeAction(mnAnsicht, "mnSonderzeichen", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnOptionen = makeAction(mnAnsicht, "mnOptionen", QKeySequence(Qt::CTRL | Qt::Key_E));
 
     connect(mnNeueZeile, &QAction::triggered, this, &Liste::Command3_Click);
     connect(mnZeileLöschen, &QAction::triggered, this, &Liste::Command4_Click);
@@ -424,8 +391,6 @@ void Liste::Form_Load() {
 }
 
 void Liste::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
     mnDatei->setTitle(tr("File"));
     mnNeueZeile->setText(tr("New Row"));
     mnZeileLöschen->setText(tr("Delete Row"));

@@ -1,6 +1,8 @@
 #include "PartBoxes.h"
 
 #include "TypingLimit.h"
+#include "platform/Twips.h"
+#include "platform/widgets/Named.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -9,19 +11,11 @@
 
 namespace {
 
-constexpr int kTwips = 15;    // per pixel
 constexpr int kMaxTyped = 50; // characters the user may type into a part box
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 QLineEdit* makeBox(QWidget* parent, const char* name, int widthTwips) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMinimumWidth(widthTwips / kTwips);
+    auto* e = named<QLineEdit>(name, parent);
+    e->setMinimumWidth(twipsToPixels(widthTwips));
     TypingLimit::install(e, kMaxTyped);
     return e;
 }
@@ -29,10 +23,10 @@ QLineEdit* makeBox(QWidget* parent, const char* name, int widthTwips) {
 } // namespace
 
 PartBoxes::PartBoxes(QWidget* dialog) {
-    Label1 = makeLabel(dialog, "Label1", QStringLiteral("Präfix"));
-    Label2 = makeLabel(dialog, "Label2", QStringLiteral("Hauptteil"));
-    Label3 = makeLabel(dialog, "Label3", QStringLiteral("Suffix"));
-    Label4 = makeLabel(dialog, "Label4", QStringLiteral("Kommentar"));
+    Label1 = named<QLabel>("Label1", dialog);
+    Label2 = named<QLabel>("Label2", dialog);
+    Label3 = named<QLabel>("Label3", dialog);
+    Label4 = named<QLabel>("Label4", dialog);
     txtPrefix = makeBox(dialog, "txtPrefix", 1335);
     txtMain = makeBox(dialog, "txtMain", 2655);
     txtSuffix = makeBox(dialog, "txtSuffix", 1335);
@@ -50,7 +44,7 @@ PartBoxes::PartBoxes(QWidget* dialog) {
     QWidget::setTabOrder(txtSuffix, txtComment);
 }
 
-void PartBoxes::setEnglishPartTexts() {
+void PartBoxes::setPartTexts() {
     Label1->setText(QCoreApplication::translate("PartBoxes", "Prefix"));
     Label2->setText(QCoreApplication::translate("PartBoxes", "Main Part"));
     Label3->setText(QCoreApplication::translate("PartBoxes", "Suffix"));

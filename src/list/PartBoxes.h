@@ -21,14 +21,14 @@ public:
     QLineEdit* txtComment = nullptr;
 
 protected:
-    // Makes the labels and boxes as children of dialog, with the German design texts, in the tab
-    // order prefix, main part, suffix, comment, and the grid that holds them; the dialog adds its
+    // Makes the labels and boxes as children of dialog, in the tab order prefix, main part, suffix,
+    // comment, and the grid that holds them; the dialog adds its
     // further rows to partGrid and puts it into its layout.
     explicit PartBoxes(QWidget* dialog);
     ~PartBoxes() = default;
 
-    // The labels' texts of the English interface.
-    void setEnglishPartTexts();
+    // Names the labels in the interface language; the dialog's SetUserInterfaceProperties calls it.
+    void setPartTexts();
     // Empties the four boxes.
     void clearParts();
 

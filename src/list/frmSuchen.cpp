@@ -5,9 +5,11 @@
 #include "Liste.h"
 #include "core/Global.h"
 #include "platform/Host.h"
+#include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/ActivationService.h"
 #include "platform/widgets/DialogFrame.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/ScreenPlacement.h"
 #include "platform/widgets/TitleWidth.h"
 #include "relations/NeueRelation.h"
@@ -22,31 +24,21 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-constexpr int kTwips = 15; // per pixel
-}
-
 frmSuchen::frmSuchen() : QDialog(nullptr, DialogFrame::closeOnly(Qt::Tool)) {
     setObjectName(QStringLiteral("frmSuchen"));
-    setWindowTitle(QStringLiteral("Ausdruck suchen"));
 
-    Option1 = new QRadioButton(QStringLiteral("Lang1"), this);
-    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1 = named<QRadioButton>("Option1", QStringLiteral("Lang1"), this);
     Option1->setChecked(true);
-    Option2 = new QRadioButton(QStringLiteral("Lang2"), this);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    txtAusdruck = new QLineEdit(this);
-    txtAusdruck->setObjectName(QStringLiteral("txtAusdruck"));
-    lblNicht = new QLabel(QStringLiteral("Nicht gefunden"), this);
-    lblNicht->setObjectName(QStringLiteral("lblNicht"));
+    Option2 = named<QRadioButton>("Option2", QStringLiteral("Lang2"), this);
+    txtAusdruck = named<QLineEdit>("txtAusdruck", this);
+    lblNicht = named<QLabel>("lblNicht", this);
     lblNicht->setAlignment(Qt::AlignCenter);
     lblNicht->setAutoFillBackground(true);
     QPalette pal = lblNicht->palette();
     pal.setColor(QPalette::Window, Qt::red);
     lblNicht->setPalette(pal);
     lblNicht->hide();
-    Command1 = new QPushButton(QStringLiteral("Schließen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = named<QPushButton>("Command1", this);
     Command1->setDefault(true);
 
     auto* bottom = new QHBoxLayout;
@@ -59,7 +51,7 @@ frmSuchen::frmSuchen() : QDialog(nullptr, DialogFrame::closeOnly(Qt::Tool)) {
     lay->addWidget(txtAusdruck);
     lay->addLayout(bottom);
     // A small dialog of a fixed size, at least as large as its controls need.
-    setFixedSize(QSize(3375 / kTwips, 1485 / kTwips).expandedTo(minimumSizeHint()));
+    setFixedSize(QSize(twipsToPixels(3375), twipsToPixels(1485)).expandedTo(minimumSizeHint()));
 
     connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(true); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(false); });
@@ -110,11 +102,9 @@ void frmSuchen::Laden() {
 }
 
 void frmSuchen::SetUserInterfaceProperties() {
-    if (IsEnglishUI()) {
-        setWindowTitle(tr("Search Expression"));
-        lblNicht->setText(tr("Not found"));
-        Command1->setText(tr("Close"));
-    }
+    setWindowTitle(tr("Search Expression"));
+    lblNicht->setText(tr("Not found"));
+    Command1->setText(tr("Close"));
     // A narrow tool window would show its caption cut.
     setFixedWidth(std::max(width(), widthForTitle(windowTitle(), font())));
 }

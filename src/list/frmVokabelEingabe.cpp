@@ -6,9 +6,11 @@
 #include "Liste.h"
 #include "core/Global.h"
 #include "platform/Host.h"
+#include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/ActivationService.h"
 #include "platform/widgets/DialogFrame.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/ScreenPlacement.h"
 #include "selection/LstFkt.h"
 #include "shell/ErrorHandling.h"
@@ -24,55 +26,37 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kTwips = 15; // per pixel
-} // namespace
-
 frmVokabelEingabe::frmVokabelEingabe()
     : QDialog(Forms::loaded<Liste>(), DialogFrame::closeOnly(Qt::Tool)), PartBoxes(this),
       m_synonyme(Forms::form1()->clsdb) {
     setObjectName(QStringLiteral("frmVokabelEingabe"));
-    setWindowTitle(QStringLiteral("Vokabel eingeben"));
 
-    auto label = [](QWidget* parent, const char* name, const QString& text) {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    auto button = [](QWidget* parent, const char* name, const QString& text, int widthTwips,
-                     const QString& tip = QString()) {
-        auto* b = new QPushButton(text, parent);
-        b->setObjectName(QString::fromLatin1(name));
+    auto button = [](QWidget* parent, const char* name, int widthTwips) {
+        auto* b = named<QPushButton>(name, parent);
         b->setAutoDefault(false);
-        b->setMinimumWidth(widthTwips / kTwips);
-        b->setToolTip(tip);
+        b->setMinimumWidth(twipsToPixels(widthTwips));
         return b;
     };
 
-    cmdOK = button(this, "cmdOK", QStringLiteral("OK"), 1335);
+    cmdOK = button(this, "cmdOK", 1335);
+    cmdOK->setText(QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Abbrechen"), 1335);
-    cmdFont = button(this, "cmdFont", QStringLiteral("Sonderzeichen ..."), 1815,
-                     QStringLiteral("Öffnet das Sonderzeichenfenster"));
-    cmdSynonyme = button(this, "cmdSynonyme", QStringLiteral("Synonyme bearbeiten"), 1815);
+    cmdCancel = button(this, "cmdCancel", 1335);
+    cmdFont = button(this, "cmdFont", 1815);
+    cmdSynonyme = button(this, "cmdSynonyme", 1815); // initializeForm names it
 
-    fraSynonyme = new QWidget(this);
-    fraSynonyme->setObjectName(QStringLiteral("fraSynonyme"));
-    lblSynonyme = label(fraSynonyme, "lblSynonyme", QStringLiteral("Synonyme"));
+    fraSynonyme = named<QWidget>("fraSynonyme", this);
+    lblSynonyme = named<QLabel>("lblSynonyme", fraSynonyme);
     QFont bold = lblSynonyme->font();
     bold.setBold(true);
     lblSynonyme->setFont(bold);
-    lstSynonyme = new QListWidget(fraSynonyme);
-    lstSynonyme->setObjectName(QStringLiteral("lstSynonyme"));
+    lstSynonyme = named<QListWidget>("lstSynonyme", fraSynonyme);
     lstSynonyme->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstSynonyme->setMinimumWidth(7695 / kTwips);
-    lstSynonyme->setFixedHeight(780 / kTwips);
-    cmdDelete = button(fraSynonyme, "cmdDelete", QStringLiteral("Löschen"), 1335,
-                       QStringLiteral("Ausgewähltes Synonym löschen"));
-    cmdChange = button(fraSynonyme, "cmdChange", QStringLiteral("Ändern ..."), 1335,
-                       QStringLiteral("Ausgewähltes Synonym ändern"));
-    cmdAdd = button(fraSynonyme, "cmdAdd", QStringLiteral("Hinzufügen ..."), 1335,
-                    QStringLiteral("Ein Synonym hinzufügen"));
+    lstSynonyme->setMinimumWidth(twipsToPixels(7695));
+    lstSynonyme->setFixedHeight(twipsToPixels(780));
+    cmdDelete = button(fraSynonyme, "cmdDelete", 1335);
+    cmdChange = button(fraSynonyme, "cmdChange", 1335);
+    cmdAdd = button(fraSynonyme, "cmdAdd", 1335);
 
     auto* commands = new QHBoxLayout;
     commands->addWidget(cmdFont);
@@ -136,10 +120,8 @@ void frmVokabelEingabe::Form_Load() {
 }
 
 void frmVokabelEingabe::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
     setWindowTitle(tr("Enter Vocabulary"));
-    setEnglishPartTexts();
+    setPartTexts();
     cmdCancel->setText(tr("Cancel"));
     cmdFont->setText(tr("Special Characters..."));
     cmdFont->setToolTip(tr("Opens the Special Characters window"));

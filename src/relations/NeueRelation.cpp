@@ -10,9 +10,11 @@
 #include "list/Liste.h"
 #include "list/frmSuchen.h"
 #include "platform/Host.h"
+#include "platform/Twips.h"
 #include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/ActivationService.h"
+#include "platform/widgets/Named.h"
 #include "selection/LstFkt.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
@@ -29,16 +31,13 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTwips = 15; // per pixel
-
 QString listeCell(int col) {
     const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
     return g.Row() >= 1 && g.Row() < g.Rows() ? g.TextMatrix(g.Row(), col) : QString();
 }
 
 QLineEdit* display(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
+    auto* e = named<QLineEdit>(name, parent);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     return e;
@@ -63,9 +62,8 @@ NeueRelation::NeueRelation() {
     f1->addWidget(Text1);
     f1->addWidget(Text2);
 
-    Frame2 = new QGroupBox(QStringLiteral("Referenzart"), this);
-    Combo1 = new QComboBox(Frame2);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Frame2 = new QGroupBox(this);
+    Combo1 = named<QComboBox>("Combo1", Frame2);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     (new QHBoxLayout(Frame2))->addWidget(Combo1);
@@ -80,22 +78,16 @@ NeueRelation::NeueRelation() {
     Label2 = new QLabel(this);
     Label2->setWordWrap(true);
 
-    auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    Command1 = button("Command1", "Erzeugen");
+    Command1 = named<QPushButton>("Command1", this);
+    Command1->setAutoDefault(false);
     Command1->setDefault(true);
-    Command2 = button("Command2", "Schließen");
+    Command2 = named<QPushButton>("Command2", this);
+    Command2->setAutoDefault(false);
 
     m_partnerPanel = new QWidget(this);
-    cmdSuchen = new QPushButton(QStringLiteral("Suchen..."), m_partnerPanel);
-    cmdSuchen->setObjectName(QStringLiteral("cmdSuchen"));
+    cmdSuchen = named<QPushButton>("cmdSuchen", m_partnerPanel);
     cmdSuchen->setAutoDefault(false);
-    MSFlexGrid1 = new FlexGrid(m_partnerPanel);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = named<FlexGrid>("MSFlexGrid1", m_partnerPanel);
     MSFlexGrid1->setCols(4);
     MSFlexGrid1->setRows(1);
     MSFlexGrid1->setFixedRows(1);
@@ -161,11 +153,12 @@ void NeueRelation::Form_Load() {
         Text1->setText(listeCell(l->txtSpanisch));
         Text2->setText(listeCell(l->txtDeutsch));
         InitialisiereComboxBox();
+        // The texts come first: the change mode sizes the window to them.
+        SetUserInterfaceProperties();
         if (createMode())
             SetAsCreate();
         else
             SetAsChange();
-        SetUserInterfaceProperties();
     });
 }
 
@@ -179,8 +172,6 @@ void NeueRelation::Form_Activate() {
 }
 
 void NeueRelation::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
     Command2->setText(tr("Close"));
     cmdSuchen->setText(tr("Search"));
     Frame2->setTitle(tr("Reference Type"));
@@ -192,19 +183,13 @@ void NeueRelation::InitialisiereComboxBox() {
 
 void NeueRelation::SetAsCreate() {
     guarded(HandlerMode::Leave, [&] {
-        if (IsEnglishUI())
-            setWindowTitle(tr("New Reference"));
+        setWindowTitle(tr("New Reference"));
         m_partnerPanel->setVisible(true);
         if (m_stdHoehe > 0)
             resize(width(), m_stdHoehe);
-        Command1->setText(IsEnglishUI() ? tr("Create") : QStringLiteral("Erzeugen"));
-        Label2->setText(IsEnglishUI()
-                            ? tr("Select a vocab from the list. Select the Reference type from the combo "
-                                 "box or type in a new Reference type. Then activate button 'Create'.")
-                            : QStringLiteral("Wählen Sie aus der Liste eine Vokabel aus. Wählen Sie die "
-                                             "Referenzart aus der Klappbox, oder geben Sie eine neue "
-                                             "Referenzart ein. Klicken Sie dann auf die Schaltfläche "
-                                             "'Erzeugen'."));
+        Command1->setText(tr("Create"));
+        Label2->setText(tr("Select a vocab from the list. Select the Reference type from the combo box or "
+                           "type in a new Reference type. Then activate button 'Create'."));
         if (GridGefuellt)
             Set2ndVoc();
         else
@@ -225,13 +210,9 @@ void NeueRelation::SetAsChange() {
         m_partnerPanel->setVisible(false);
         layout()->activate();
         resize(width(), sizeHint().height());
-        Command1->setText(IsEnglishUI() ? tr("Change") : QStringLiteral("Ändern"));
-        Label2->setText(IsEnglishUI()
-                            ? tr("Select the Reference type from the combo box or type in a new "
-                                 "Reference type. Then activate button 'Change'.")
-                            : QStringLiteral("Wählen Sie die Referenzart aus der Klappbox, oder geben Sie "
-                                             "eine neue Referenzart ein. Klicken Sie dann auf die "
-                                             "Schaltfläche 'Ändern'."));
+        Command1->setText(tr("Change"));
+        Label2->setText(tr("Select the Reference type from the combo box or type in a new Reference type. "
+                           "Then activate button 'Change'."));
         // The partner fields are grey in change mode.
         Text3->setEnabled(false);
         Text4->setEnabled(false);
@@ -276,8 +257,8 @@ void NeueRelation::fitColumns() {
     FlexGrid& g = *MSFlexGrid1;
     const int side = qRound(0.95 * g.cellsWidth() / 2);
     g.setColWidth(ColMarke, 300);
-    g.setColWidth(ColLang1, side * kTwips);
-    g.setColWidth(ColLang2, side * kTwips);
+    g.setColWidth(ColLang1, pixelsToTwips(side));
+    g.setColWidth(ColLang2, pixelsToTwips(side));
     g.setColWidth(ColId, 0);
 }
 

@@ -6,7 +6,9 @@
 #include "list/ListColumns.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
+#include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/Named.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
@@ -23,8 +25,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kTwips = 15; // per pixel
-
 // A cell of the list's current row; the list's current row and column stay as they were.
 QString listeCell(int col) {
     const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
@@ -35,15 +35,12 @@ QString listeCell(int col) {
 Relationen::Relationen() {
     setObjectName(QStringLiteral("Relationen"));
     setModal(true);
-    setWindowTitle(QStringLiteral("Referenzen"));
     resize(640, 400);
 
     Frame1 = new QGroupBox(this);
-    Label1 = new QLabel(QStringLiteral("Referenzen für:"), Frame1);
-    Label2 = new QLabel(Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(Frame1);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label1 = new QLabel(Frame1);
+    Label2 = named<QLabel>("Label2", Frame1);
+    Label3 = named<QLabel>("Label3", Frame1);
     auto* f1 = new QGridLayout(Frame1);
     f1->addWidget(Label1, 0, 0, 2, 1, Qt::AlignTop);
     f1->addWidget(Label2, 0, 1);
@@ -54,30 +51,24 @@ Relationen::Relationen() {
     Label2->setFont(bold);
     Label3->setFont(bold);
 
-    Label4 = new QLabel(
-        QStringLiteral(
-            "Selektieren Sie die Referenz, die Sie löschen/ ändern wollen. Klicken Sie dann auf die "
-            "entsprechende Schaltfläche. Für eine neue Referenz  wählen Sie \"Hinzufügen\"."),
-        this);
+    Label4 = new QLabel(this);
     Label4->setWordWrap(true);
 
-    MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = named<FlexGrid>("MSFlexGrid1", this);
     MSFlexGrid1->setCols(6);
     MSFlexGrid1->setRows(StdNumRows);
     MSFlexGrid1->setFixedRows(1);
     MSFlexGrid1->setFixedCols(1);
 
-    auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(QLatin1String(name));
+    auto button = [this](const char* name) {
+        auto* b = named<QPushButton>(name, this);
         b->setAutoDefault(false);
         return b;
     };
-    Add = button("Add", "Hinzufügen...");
-    Change = button("Change", "Ändern...");
-    Delete = button("Delete", "Löschen");
-    OK = button("OK", "Schließen");
+    Add = button("Add");
+    Change = button("Change");
+    Delete = button("Delete");
+    OK = button("OK");
     OK->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
@@ -122,7 +113,7 @@ void Relationen::Form_Load() {
         g.setColWidth(ColRowid, 0);
 
         Form1* f = Forms::form1();
-        g.setTextMatrix(0, ColTyp, IsEnglishUI() ? tr("Reference type") : QStringLiteral("Referenzart"));
+        g.setTextMatrix(0, ColTyp, tr("Reference type"));
         g.setTextMatrix(0, ColLang1, f->lang1);
         g.setTextMatrix(0, ColLang2, f->lang2);
 
@@ -153,9 +144,9 @@ void Relationen::fitColumns() {
             typ = std::max(typ, fm.horizontalAdvance(g.TextMatrix(r, ColTyp)));
         typ = std::clamp(typ + 2 * FlexGrid::CellTextMargin + 1, cells / 3, std::max(cells / 3, cells / 2));
         const int side = (cells - typ) / 2;
-        g.setColWidth(ColTyp, typ * kTwips);
-        g.setColWidth(ColLang1, side * kTwips);
-        g.setColWidth(ColLang2, side * kTwips);
+        g.setColWidth(ColTyp, typ * kTwipsPerPixel);
+        g.setColWidth(ColLang1, side * kTwipsPerPixel);
+        g.setColWidth(ColLang2, side * kTwipsPerPixel);
     });
 }
 
@@ -333,8 +324,6 @@ void Relationen::MSFlexGrid1_MouseMove(int y) {
 }
 
 void Relationen::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
     setWindowTitle(tr("References"));
     Label1->setText(tr("References for:"));
     Label4->setText(tr("Select the reference, you want to remove/change. Then click the respective button. "

@@ -9,6 +9,7 @@
 #include "frmSelectAuswahl.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
+#include "platform/widgets/Named.h"
 #include "shell/ErrorHandling.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
@@ -39,23 +40,10 @@
 namespace {
 
 QListWidget* makeList(QWidget* parent, const char* name, bool sorted) {
-    auto* l = new QListWidget(parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto* l = named<QListWidget>(name, parent);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     LstFkt::setSortedList(l, sorted);
     return l;
-}
-
-QComboBox* makeBox(QWidget* parent, const char* name) {
-    auto* b = new QComboBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLineEdit* makeEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
 }
 
 // A field as wide as `digits` digits and the cursor need inside its frame, as QLineEdit sizes itself.
@@ -73,36 +61,28 @@ int widthForDigits(const QLineEdit* e, int digits) {
     return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, e).width();
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* b = named<QPushButton>(name, text, parent);
     b->setAutoDefault(false);
     return b;
 }
 
-// Tabs of tbsOptions (1..9): German caption, the pair shown on a list tab ("" otherwise) and the
-// panel.
+// Tabs of tbsOptions (1..9): caption, the pair shown on a list tab ("" otherwise) and the panel.
 struct TabInfo {
-    const char* german = nullptr;
+    const char* caption = nullptr;
     const char* pair = nullptr;
     int panel;
 };
 constexpr TabInfo kTabs[9] = {
-    {"Quelle", "Quelle", 0},
-    {"Bereich", "Bereich", 0},
-    {"Wortart", "Wortart", 0},
-    {"Fehlerscore", "", 2},
-    {"Grammatikalische Attribute", "Grammatikalisch", 0},
-    {"Funktionale Attribute", "Funktional", 0},
-    {"Wortbestandteile", "", 1},
-    {"Referenzen", "Referenzen", 0},
-    {"Sonstiges", "", 3},
+    {QT_TRANSLATE_NOOP("Form2", "Source"), "Quelle", 0},
+    {QT_TRANSLATE_NOOP("Form2", "Area"), "Bereich", 0},
+    {QT_TRANSLATE_NOOP("Form2", "Part of Speech"), "Wortart", 0},
+    {QT_TRANSLATE_NOOP("Form2", "Error Score"), "", 2},
+    {QT_TRANSLATE_NOOP("Form2", "Grammar Attributes"), "Grammatikalisch", 0},
+    {QT_TRANSLATE_NOOP("Form2", "Functional Attributes"), "Funktional", 0},
+    {QT_TRANSLATE_NOOP("Form2", "Wordparts"), "", 1},
+    {QT_TRANSLATE_NOOP("Form2", "References"), "Referenzen", 0},
+    {QT_TRANSLATE_NOOP("Form2", "Miscellaneous"), "", 3},
 };
 
 // Tabs with half the style's side padding: the nine captions need the width of the window.
@@ -133,35 +113,33 @@ Form2::Form2()
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_query(std::make_unique<CQuery>()) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Auswahl"));
 
     menuBar = new QMenuBar(this);
     buildMenus();
 
-    Label39 = makeLabel(this, "Label39", QStringLiteral("Lektion:"));
-    cmbName = makeBox(this, "cmbName");
+    Label39 = named<QLabel>("Label39", this);
+    cmbName = named<QComboBox>("cmbName", this);
     cmbName->setEditable(true);
     // The box keeps the stored names in the program's text order; a typed name is not added to
     // the list until it is saved, and is never completed to a stored one behind the user's back.
     cmbName->setInsertPolicy(QComboBox::NoInsert);
     cmbName->setCompleter(nullptr);
-    cmdSpeichern = makeButton(this, "cmdSpeichern", QStringLiteral("Speichern"));
-    cmdLoeschen = makeButton(this, "cmdLoeschen", QStringLiteral("Löschen"));
-    TabStrip1 = new QTabBar(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    cmdSpeichern = makeButton(this, "cmdSpeichern");
+    cmdLoeschen = makeButton(this, "cmdLoeschen");
+    // A hidden control of the design whose texts no interface language changes.
+    TabStrip1 = named<QTabBar>("TabStrip1", this);
     TabStrip1->addTab(QStringLiteral("Normal"));
     TabStrip1->addTab(QStringLiteral("Alles anzeigen"));
-    Label32 = makeLabel(this, "Label32", QStringLiteral("Anzeige:"));
+    Label32 = named<QLabel>("Label32", QStringLiteral("Anzeige:"), this);
     Label32->hide();
 
-    tbsOptions = new QTabBar(this);
-    tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
+    tbsOptions = named<QTabBar>("tbsOptions", this);
     tbsOptions->setFocusPolicy(Qt::NoFocus);
     auto* tabStyle = new CompactTabStyle;
     tabStyle->setParent(tbsOptions);
     tbsOptions->setStyle(tabStyle);
-    for (const TabInfo& t : kTabs)
-        tbsOptions->addTab(QString::fromUtf8(t.german));
+    for (int i = 0; i < int(std::size(kTabs)); ++i)
+        tbsOptions->addTab(QString()); // SetUserInterfaceProperties names them
 
     for (int i = 0; i < 4; ++i) {
         picOptions[size_t(i)] = new QWidget(this);
@@ -172,14 +150,13 @@ Form2::Form2()
     buildScorePanel();
     buildMiscPanel();
 
-    cmdFont = makeButton(this, "cmdFont", QStringLiteral("Sonderzeichen..."));
-    Command2 = makeButton(this, "Command2", QStringLiteral("Alles auswählen"));
-    Command4 = makeButton(this, "Command4", QStringLiteral("Suchen"));
-    Command3 = makeButton(this, "Command3", QStringLiteral("&Schließen"));
+    cmdFont = makeButton(this, "cmdFont");
+    Command2 = makeButton(this, "Command2");
+    Command4 = makeButton(this, "Command4");
+    Command3 = makeButton(this, "Command3");
     Command1 = makeButton(this, "Command1", QStringLiteral("&OK"));
     Command1->setDefault(true);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = named<QStatusBar>("StatusBar1", this);
     StatusBar1->setSizeGripEnabled(false);
 
     auto* top = new QHBoxLayout;
@@ -254,15 +231,15 @@ void Form2::buildListPanel() {
     cmdRemove = makeButton(frmListboxes, "cmdRemove", QStringLiteral("<"));
     cmdAddAll = makeButton(frmListboxes, "cmdAddAll", QStringLiteral(">>"));
     cmdRemoveAll = makeButton(frmListboxes, "cmdRemoveAll", QStringLiteral("<<"));
-    Label18 = makeLabel(frmListboxes, "Label18", QStringLiteral("Nicht suchen nach:"));
-    Label19 = makeLabel(frmListboxes, "Label19", QStringLiteral("Suchen nach:"));
+    Label18 = named<QLabel>("Label18", frmListboxes);
+    Label19 = named<QLabel>("Label19", frmListboxes);
 
     // Stores of the word-class, area and source value lists; never shown.
     fraSample1 = new QGroupBox(frmListboxes);
     fraSample1->setObjectName(QStringLiteral("fraSample1"));
-    WortartBox = makeBox(fraSample1, "WortartBox");
-    BereichBox = makeBox(fraSample1, "BereichBox");
-    QuelleBox = makeBox(fraSample1, "QuelleBox");
+    WortartBox = named<QComboBox>("WortartBox", fraSample1);
+    BereichBox = named<QComboBox>("BereichBox", fraSample1);
+    QuelleBox = named<QComboBox>("QuelleBox", fraSample1);
     fraSample1->hide();
 
     auto* middle = new QVBoxLayout;
@@ -312,18 +289,16 @@ void Form2::buildPartsPanel() {
     Language1Frame->setObjectName(QStringLiteral("Language1Frame"));
     Language2Frame = new QGroupBox(fraSample2);
     Language2Frame->setObjectName(QStringLiteral("Language2Frame"));
-    Lang1Prefix = makeEdit(Language1Frame, "Lang1Prefix");
-    Lang1Main = makeEdit(Language1Frame, "Lang1Main");
-    Lang1Suffix = makeEdit(Language1Frame, "Lang1Suffix");
-    Lang1Kommentar = makeEdit(Language1Frame, "Lang1Kommentar");
-    Lang2Prefix = makeEdit(Language2Frame, "Lang2Prefix");
-    Lang2Main = makeEdit(Language2Frame, "Lang2Main");
-    Lang2Suffix = makeEdit(Language2Frame, "Lang2Suffix");
-    Lang2Kommentar = makeEdit(Language2Frame, "Lang2Kommentar");
+    Lang1Prefix = named<QLineEdit>("Lang1Prefix", Language1Frame);
+    Lang1Main = named<QLineEdit>("Lang1Main", Language1Frame);
+    Lang1Suffix = named<QLineEdit>("Lang1Suffix", Language1Frame);
+    Lang1Kommentar = named<QLineEdit>("Lang1Kommentar", Language1Frame);
+    Lang2Prefix = named<QLineEdit>("Lang2Prefix", Language2Frame);
+    Lang2Main = named<QLineEdit>("Lang2Main", Language2Frame);
+    Lang2Suffix = named<QLineEdit>("Lang2Suffix", Language2Frame);
+    Lang2Kommentar = named<QLineEdit>("Lang2Kommentar", Language2Frame);
     const char* names[8] = {"Label4",  "Label5",  "Label6",  "Label7",
                             "Label12", "Label13", "Label14", "Label15"};
-    const QString german[4] = {QStringLiteral("Prefix"), QStringLiteral("Hauptteil"),
-                               QStringLiteral("Suffix"), QStringLiteral("Kommentar")};
     QLineEdit* edits[8] = {Lang1Prefix, Lang1Main, Lang1Suffix, Lang1Kommentar,
                            Lang2Prefix, Lang2Main, Lang2Suffix, Lang2Kommentar};
     for (int side = 0; side < 2; ++side) {
@@ -331,7 +306,7 @@ void Form2::buildPartsPanel() {
         auto* form = new QGridLayout(frame);
         for (int k = 0; k < 4; ++k) {
             const int i = side * 4 + k;
-            partLabels[size_t(i)] = makeLabel(frame, names[i], german[k]);
+            partLabels[size_t(i)] = named<QLabel>(names[i], frame);
             edits[i]->setMaxLength(MaxLenSprachteil);
             form->addWidget(partLabels[size_t(i)], k, 0);
             form->addWidget(edits[i], k, 1);
@@ -348,10 +323,9 @@ void Form2::buildPartsPanel() {
 
 void Form2::buildScorePanel() {
     QWidget* p = picOptions[2];
-    fraSample3 = new QGroupBox(QStringLiteral("Fehlerscore"), p);
-    fraSample3->setObjectName(QStringLiteral("fraSample3"));
-    MinScore = makeEdit(fraSample3, "MinScore");
-    MaxScore = makeEdit(fraSample3, "MaxScore");
+    fraSample3 = named<QGroupBox>("fraSample3", p);
+    MinScore = named<QLineEdit>("MinScore", fraSample3);
+    MaxScore = named<QLineEdit>("MaxScore", fraSample3);
     MinScore->setText(QStringLiteral("1"));
     MaxScore->setText(QStringLiteral("6"));
     auto slider = [&](const char* name, int value) {
@@ -369,8 +343,8 @@ void Form2::buildScorePanel() {
     };
     MinScoreSlider = slider("MinScoreSlider", 1);
     MaxScoreSlider = slider("MaxScoreSlider", 6);
-    Label8 = makeLabel(fraSample3, "Label8", QStringLiteral("Minimalscore"));
-    Label9 = makeLabel(fraSample3, "Label9", QStringLiteral("Maximalscore"));
+    Label8 = named<QLabel>("Label8", fraSample3);
+    Label9 = named<QLabel>("Label9", fraSample3);
     auto* grid = new QGridLayout(fraSample3);
     grid->addWidget(Label8, 0, 0);
     grid->addWidget(MinScore, 0, 1);
@@ -387,22 +361,21 @@ void Form2::buildScorePanel() {
 
 void Form2::buildMiscPanel() {
     QWidget* p = picOptions[3];
-    fraSample4 = new QGroupBox(QStringLiteral("Datum"), p);
-    fraSample4->setObjectName(QStringLiteral("fraSample4"));
-    Label10 = makeLabel(fraSample4, "Label10", QStringLiteral("Eingabedatum:"));
-    Label11 = makeLabel(fraSample4, "Label11", QStringLiteral("Änderungsdatum:"));
-    txtEingabeVonTag = makeEdit(fraSample4, "txtEingabeVonTag");
-    txtEingabeVonMonat = makeEdit(fraSample4, "txtEingabeVonMonat");
-    txtEingabeVonJahr = makeEdit(fraSample4, "txtEingabeVonJahr");
-    txtEingabeBisTag = makeEdit(fraSample4, "txtEingabeBisTag");
-    txtEingabeBisMonat = makeEdit(fraSample4, "txtEingabeBisMonat");
-    txtEingabeBisJahr = makeEdit(fraSample4, "txtEingabeBisJahr");
-    txtAenderungVonTag = makeEdit(fraSample4, "txtAenderungVonTag");
-    txtAenderungVonMonat = makeEdit(fraSample4, "txtAenderungVonMonat");
-    txtAenderungVonJahr = makeEdit(fraSample4, "txtAenderungVonJahr");
-    txtAenderungBisTag = makeEdit(fraSample4, "txtAenderungBisTag");
-    txtAenderungBisMonat = makeEdit(fraSample4, "txtAenderungBisMonat");
-    txtAenderungBisJahr = makeEdit(fraSample4, "txtAenderungBisJahr");
+    fraSample4 = named<QGroupBox>("fraSample4", p);
+    Label10 = named<QLabel>("Label10", fraSample4);
+    Label11 = named<QLabel>("Label11", fraSample4);
+    txtEingabeVonTag = named<QLineEdit>("txtEingabeVonTag", fraSample4);
+    txtEingabeVonMonat = named<QLineEdit>("txtEingabeVonMonat", fraSample4);
+    txtEingabeVonJahr = named<QLineEdit>("txtEingabeVonJahr", fraSample4);
+    txtEingabeBisTag = named<QLineEdit>("txtEingabeBisTag", fraSample4);
+    txtEingabeBisMonat = named<QLineEdit>("txtEingabeBisMonat", fraSample4);
+    txtEingabeBisJahr = named<QLineEdit>("txtEingabeBisJahr", fraSample4);
+    txtAenderungVonTag = named<QLineEdit>("txtAenderungVonTag", fraSample4);
+    txtAenderungVonMonat = named<QLineEdit>("txtAenderungVonMonat", fraSample4);
+    txtAenderungVonJahr = named<QLineEdit>("txtAenderungVonJahr", fraSample4);
+    txtAenderungBisTag = named<QLineEdit>("txtAenderungBisTag", fraSample4);
+    txtAenderungBisMonat = named<QLineEdit>("txtAenderungBisMonat", fraSample4);
+    txtAenderungBisJahr = named<QLineEdit>("txtAenderungBisJahr", fraSample4);
     // Day, month, year of each end in the order of the spinners UpDown1..UpDown12.
     const std::array<QLineEdit*, 12> fields{txtEingabeVonTag,   txtEingabeVonMonat,   txtEingabeVonJahr,
                                             txtEingabeBisTag,   txtEingabeBisMonat,   txtEingabeBisJahr,
@@ -421,12 +394,8 @@ void Form2::buildMiscPanel() {
     const char* labelNames[16] = {"Label21", "Label17", "Label29", "Label30", "Label22", "Label23",
                                   "Label24", "Label26", "Label27", "Label28", "Label33", "Label34",
                                   "Label35", "Label36", "Label37", "Label38"};
-    for (int i = 0; i < 16; ++i) {
-        static const char* const german[3] = {"Tag", "Monat", "Jahr"};
-        const QString text = i < 4 ? QString::fromLatin1(i % 2 == 0 ? "von:" : "bis:")
-                                   : QString::fromLatin1(german[(i - 4) % 3]);
-        dateLabels[size_t(i)] = makeLabel(fraSample4, labelNames[i], text);
-    }
+    for (int i = 0; i < 16; ++i)
+        dateLabels[size_t(i)] = named<QLabel>(labelNames[i], fraSample4);
     auto* grid = new QGridLayout(fraSample4);
     auto addEnd = [&](int row, int col, int end) {
         for (int k = 0; k < 3; ++k) {
@@ -453,17 +422,17 @@ void Form2::buildMiscPanel() {
 
     Frame1 = new QGroupBox(p);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Beispielsatz = makeEdit(Frame1, "Beispielsatz");
+    Beispielsatz = named<QLineEdit>("Beispielsatz", Frame1);
     Beispielsatz->setMaxLength(MaxLenBeispielsatz);
-    Label16 = makeLabel(Frame1, "Label16", QStringLiteral("Beispielsatz"));
+    Label16 = named<QLabel>("Label16", Frame1);
     auto* f1 = new QHBoxLayout(Frame1);
     f1->addWidget(Label16);
     f1->addWidget(Beispielsatz, 1);
     Frame2 = new QGroupBox(p);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Zusatzinfo = makeEdit(Frame2, "Zusatzinfo");
+    Zusatzinfo = named<QLineEdit>("Zusatzinfo", Frame2);
     Zusatzinfo->setMaxLength(MaxLenZusatzinfo);
-    Label20 = makeLabel(Frame2, "Label20", QStringLiteral("Zusatzinfo"));
+    Label20 = named<QLabel>("Label20", Frame2);
     auto* f2 = new QHBoxLayout(Frame2);
     f2->addWidget(Label20);
     f2->addWidget(Zusatzinfo, 1);
@@ -487,39 +456,39 @@ void Form2::buildMiscPanel() {
 }
 
 void Form2::buildMenus() {
-    auto action = [](QMenu* m, const char* name, const QString& text) {
-        QAction* a = m->addAction(text);
+    // The texts come from SetUserInterfaceProperties.
+    auto action = [](QMenu* m, const char* name) {
+        QAction* a = m->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    mnDatei = menuBar->addMenu(QStringLiteral("Datei"));
+    mnDatei = menuBar->addMenu(QString());
     mnDatei->setObjectName(QStringLiteral("mnDatei"));
-    mnAuswahlNeu = action(mnDatei, "mnAuswahlNeu", QStringLiteral("Neue Lektion ..."));
-    mnAuswahlOpen = action(mnDatei, "mnAuswahlOpen", QStringLiteral("Öffne Lektion ..."));
+    mnAuswahlNeu = action(mnDatei, "mnAuswahlNeu");
+    mnAuswahlOpen = action(mnDatei, "mnAuswahlOpen");
     mnDatei->addSeparator();
-    mnAuswahlSpeichern = action(mnDatei, "mnAuswahlSpeichern", QStringLiteral("Lektion speichern ..."));
-    mnAuswahlDelete = action(mnDatei, "mnAuswahlDelete", QStringLiteral("Lektion löschen ..."));
+    mnAuswahlSpeichern = action(mnDatei, "mnAuswahlSpeichern");
+    mnAuswahlDelete = action(mnDatei, "mnAuswahlDelete");
     mnDatei->addSeparator();
-    mnSuchen = action(mnDatei, "mnSuchen", QStringLiteral("Suche starten"));
+    mnSuchen = action(mnDatei, "mnSuchen");
     mnDatei->addSeparator();
-    mnClose = action(mnDatei, "mnClose", QStringLiteral("Schließen"));
-    mnBearbeiten = menuBar->addMenu(QStringLiteral("Bearbeiten"));
+    mnClose = action(mnDatei, "mnClose");
+    mnBearbeiten = menuBar->addMenu(QString());
     mnBearbeiten->setObjectName(QStringLiteral("mnBearbeiten"));
-    mnChangeDatum = action(mnBearbeiten, "mnChangeDatum", QStringLiteral("Änderungsdatum"));
-    mnBeispielsatz = action(mnBearbeiten, "mnBeispielsatz", QStringLiteral("Beispielsatz"));
-    mnBereich = action(mnBearbeiten, "mnBereich", QStringLiteral("Bereich"));
-    mnEingabedatum = action(mnBearbeiten, "mnEingabedatum", QStringLiteral("Eingabedatum"));
-    mnFehlerscore = action(mnBearbeiten, "mnFehlerscore", QStringLiteral("Fehlerscore"));
-    mnFunktional = action(mnBearbeiten, "mnFunktional", QStringLiteral("Funktionale Attribute"));
-    mnGrammatikalisch =
-        action(mnBearbeiten, "mnGrammatikalisch", QStringLiteral("Grammatikalische Attribute"));
-    mnQuelle = action(mnBearbeiten, "mnQuelle", QStringLiteral("Quelle"));
-    mnRelationen = action(mnBearbeiten, "mnRelationen", QStringLiteral("Relationen"));
-    mnWortart = action(mnBearbeiten, "mnWortart", QStringLiteral("Wortart"));
-    mnWortbestandteile = action(mnBearbeiten, "mnWortbestandteile", QStringLiteral("Wortbestandteile"));
-    mnZusatzinfo = action(mnBearbeiten, "mnZusatzinfo", QStringLiteral("Zusatzinfo"));
+    mnChangeDatum = action(mnBearbeiten, "mnChangeDatum");
+    mnBeispielsatz = action(mnBearbeiten, "mnBeispielsatz");
+    mnBereich = action(mnBearbeiten, "mnBereich");
+    mnEingabedatum = action(mnBearbeiten, "mnEingabedatum");
+    mnFehlerscore = action(mnBearbeiten, "mnFehlerscore");
+    mnFunktional = action(mnBearbeiten, "mnFunktional");
+    mnGrammatikalisch = action(mnBearbeiten, "mnGrammatikalisch");
+    mnQuelle = action(mnBearbeiten, "mnQuelle");
+    mnRelationen = action(mnBearbeiten, "mnRelationen");
+    mnWortart = action(mnBearbeiten, "mnWortart");
+    mnWortbestandteile = action(mnBearbeiten, "mnWortbestandteile");
+    mnZusatzinfo = action(mnBearbeiten, "mnZusatzinfo");
     mnBearbeiten->addSeparator();
-    mnSelectAll = action(mnBearbeiten, "mnSelectAll", QStringLiteral("Alles auswählen"));
+    mnSelectAll = action(mnBearbeiten, "mnSelectAll");
 
     connect(mnAuswahlNeu, &QAction::triggered, this, [] { frmSelectAuswahl::zeige(); });
     connect(mnAuswahlOpen, &QAction::triggered, this, [] { frmSelectAuswahl::zeige(); });
@@ -666,20 +635,9 @@ void Form2::setToolTips() {
 
 void Form2::SetUserInterfaceProperties() {
     setToolTips();
-    if (!IsEnglishUI())
-        return;
     setWindowTitle(tr("Selection"));
-    const char* tabs[9] = {"Source",
-                           "Area",
-                           "Part of Speech",
-                           "Error Score",
-                           "Grammar Attributes",
-                           "Functional Attributes",
-                           "Wordparts",
-                           "References",
-                           "Miscellaneous"};
-    for (int i = 0; i < tbsOptions->count() && i < 9; ++i)
-        tbsOptions->setTabText(i, tr(tabs[i]));
+    for (int i = 0; i < tbsOptions->count() && i < int(std::size(kTabs)); ++i)
+        tbsOptions->setTabText(i, tr(kTabs[i].caption));
     mnDatei->setTitle(tr("&File"));
     mnAuswahlNeu->setText(tr("&New Lesson..."));
     mnAuswahlOpen->setText(tr("&Open Lesson..."));
@@ -703,7 +661,7 @@ void Form2::SetUserInterfaceProperties() {
     mnSelectAll->setText(tr("Se&lect All"));
 
     Command2->setText(tr("Select &All"));
-    Command3->setText(tr("&Close"));
+    Command3->setText(tr("&Close", "button"));
     Command4->setText(tr("S&earch"));
     cmdFont->setText(tr("&Special Characters"));
     cmdSpeichern->setText(tr("Save"));
@@ -711,7 +669,8 @@ void Form2::SetUserInterfaceProperties() {
     Label39->setText(tr("Lesson:"));
     Label18->setText(tr("Do not search for:"));
     Label19->setText(tr("Search for:"));
-    const char* parts[4] = {"Prefix", "Main Part", "Suffix", "Comment"};
+    static const char* const parts[4] = {QT_TR_NOOP("Prefix"), QT_TR_NOOP("Main Part"), QT_TR_NOOP("Suffix"),
+                                         QT_TR_NOOP("Comment")};
     for (int i = 0; i < 8; ++i)
         partLabels[size_t(i)]->setText(tr(parts[i % 4]));
     fraSample3->setTitle(tr("Error Score"));
@@ -720,7 +679,7 @@ void Form2::SetUserInterfaceProperties() {
     fraSample4->setTitle(tr("Date"));
     Label10->setText(tr("Creationdate:"));
     Label11->setText(tr("Changedate:"));
-    const char* dateParts[3] = {"day", "month", "year"};
+    static const char* const dateParts[3] = {QT_TR_NOOP("day"), QT_TR_NOOP("month"), QT_TR_NOOP("year")};
     for (int i = 0; i < 16; ++i)
         dateLabels[size_t(i)]->setText(i < 4 ? (i % 2 == 0 ? tr("from:") : tr("to:"))
                                              : tr(dateParts[(i - 4) % 3]));

@@ -5,6 +5,7 @@
 #include "core/Utilities.h"
 #include "platform/Host.h"
 #include "platform/widgets/DialogFrame.h"
+#include "platform/widgets/Named.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,24 +16,16 @@
 
 frmSelectAuswahl::frmSelectAuswahl() : QDialog(nullptr, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("frmSelectAuswahl"));
-    setWindowTitle(QStringLiteral("Name der Lektion"));
-    Label1 = new QLabel(
-        QStringLiteral(
-            "Bitte vorhandenen Namen aus der Klappbox auswählen, oder einen neuen Namen eingeben."),
-        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named<QLabel>("Label1", this);
     Label1->setWordWrap(true);
-    Label2 = new QLabel(QStringLiteral("Lektion:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Label2 = named<QLabel>("Label2", this);
+    Combo1 = named<QComboBox>("Combo1", this);
     Combo1->setEditable(true);
     // The names stay in the lesson box's order, and a typed name is taken as typed.
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
     Combo1->setMinimumWidth(260);
-    cmdClose = new QPushButton(QStringLiteral("OK"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = named<QPushButton>("cmdClose", QStringLiteral("OK"), this);
     cmdClose->setDefault(true);
 
     auto* lay = new QGridLayout(this);
@@ -60,8 +53,6 @@ void frmSelectAuswahl::Form_Load() {
 }
 
 void frmSelectAuswahl::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
     setWindowTitle(tr("Name of Lesson"));
     Label1->setText(tr("Please select a name from the combo box, or type in a new name."));
     Label2->setText(tr("Lesson:"));

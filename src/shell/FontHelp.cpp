@@ -4,7 +4,9 @@
 #include "Help.h"
 #include "core/Global.h"
 #include "platform/Host.h"
+#include "platform/Twips.h"
 #include "platform/widgets/DialogFrame.h"
+#include "platform/widgets/Named.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -21,9 +23,9 @@
 
 namespace {
 
-constexpr int kTwips = 15; // per pixel
+// The design's measures rounded to the nearest pixel.
 constexpr int px(int twips) {
-    return (twips + kTwips / 2) / kTwips;
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
 constexpr int kColumns = 9;
@@ -53,32 +55,22 @@ QString buttonName(int i) {
     return QStringLiteral("Command%1").arg(number);
 }
 
-// One paragraph that the box wraps to its width.
-const QString kGermanHelp = QStringLiteral(
-    "Dieses Fenster ermöglicht es Ihnen, Zeichen einzufügen, die auf Ihrer Tastatur vielleicht fehlen. "
-    "Drücken Sie die Schaltfläche, die das gewünschte Zeichen zeigt. Das Zeichen wird dann automatisch in "
-    "die Zwischenablage kopiert. Sie können es in jedes beliebige Feld einfügen. Aktivieren Sie dazu das "
-    "Feld und drücken Sie <STRG> V, oder öffnen Sie mit der rechten Maustaste das Kontextmenü und wählen "
-    "Sie den Eintrag 'Einfügen'.");
-
 } // namespace
 
 FontHelp::FontHelp() : QDialog(nullptr, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("FontHelp"));
-    setWindowTitle(QStringLiteral("Sonderzeichen"));
     Help::installHelpKey(this, Help::TopicSpecialCharacters);
 
     QFont charFont = font();
     charFont.setPointSizeF(9.75);
 
-    Command9 = new QPushButton(QStringLiteral("Schließen"), this);
-    Command9->setObjectName(QStringLiteral("Command9"));
+    Command9 = named<QPushButton>("Command9", this);
     Command9->setDefault(true);
     Command9->setFixedSize(px(1335), px(375));
     connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
 
-    Text2 = new QPlainTextEdit(kGermanHelp, this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    // One paragraph that the box wraps to its width.
+    Text2 = named<QPlainTextEdit>("Text2", this);
     Text2->setReadOnly(true);
     Text2->setFixedSize(px(3615), px(2295));
 
@@ -96,10 +88,8 @@ FontHelp::FontHelp() : QDialog(nullptr, DialogFrame::closeOnly()) {
         characterButtons << b;
     }
 
-    Label2 = new QLabel(QStringLiteral("Ausgewähltes Zeichen:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Label2 = named<QLabel>("Label2", this);
+    Text1 = named<QLineEdit>("Text1", this);
     Text1->setReadOnly(true);
     Text1->setAlignment(Qt::AlignCenter);
     // The chosen character large enough to read, in a square box that shows the widest one whole.
@@ -149,8 +139,6 @@ void FontHelp::Form_Load() {
 }
 
 void FontHelp::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
     setWindowTitle(tr("Special Characters"));
     Text2->setPlainText(
         tr("This window enables you to insert characters, that might not be available on your key board. "

@@ -21,6 +21,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/ActivationService.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/ScreenPlacement.h"
 #include "selection/Form2.h"
 #include "shell/WidgetText.h"
@@ -43,21 +44,9 @@
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QString& tip) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
-    return b;
-}
-
-QAction* makeAction(QMenu* menu, const char* name, const QString& text, const QKeySequence& key = {}) {
-    QAction* a = menu->addAction(text);
+// The texts come from SetUserInterfaceProperties.
+QAction* makeAction(QMenu* menu, const char* name, const QKeySequence& key = {}) {
+    QAction* a = menu->addAction(QString());
     a->setObjectName(QString::fromLatin1(name));
     if (!key.isEmpty())
         a->setShortcut(key);
@@ -78,9 +67,9 @@ Form1::Form1() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
-    Label1 = makeLabel(central, "Label1", QStringLiteral("Hilfe: F1"));
-    Lang1Label = makeLabel(central, "Lang1Label", QStringLiteral("Lang1"));
-    Lang2Label = makeLabel(central, "Lang2Label", QStringLiteral("Lang2"));
+    Label1 = named<QLabel>("Label1", central);
+    Lang1Label = named<QLabel>("Lang1Label", QStringLiteral("Lang1"), central);
+    Lang2Label = named<QLabel>("Lang2Label", QStringLiteral("Lang2"), central);
     QFont big(QStringLiteral("Arial"), 18);
     big.setBold(true);
     for (QLabel* l : {Lang1Label, Lang2Label}) {
@@ -88,17 +77,15 @@ Form1::Form1() {
         l->setAlignment(Qt::AlignCenter);
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
-    DBAnzeige = makeLabel(central, "DBAnzeige", QStringLiteral("Datenbank: "));
-    AnzahlLabel = makeLabel(central, "AnzahlLabel", QStringLiteral("Anzahl Einträge: "));
+    // SetzeAnzeigen fills these two.
+    DBAnzeige = named<QLabel>("DBAnzeige", central);
+    AnzahlLabel = named<QLabel>("AnzahlLabel", central);
     DBAnzeige->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    Command1 = makeButton(central, "Command1", QStringLiteral("Auswahl"),
-                          QStringLiteral("Öffnet das Auswahlfenster"));
-    Grid = makeButton(central, "Grid", QStringLiteral("Liste"), QStringLiteral("Öffnet die Vokabelliste"));
-    Command2 = makeButton(central, "Command2", QStringLiteral("Trainer"),
-                          QStringLiteral("Öffnet den Vokabeltrainer"));
-    Command4 =
-        makeButton(central, "Command4", QStringLiteral("Beenden"), QStringLiteral("Beendet die Anwendung"));
+    Command1 = named<QPushButton>("Command1", central);
+    Grid = named<QPushButton>("Grid", central);
+    Command2 = named<QPushButton>("Command2", central);
+    Command4 = named<QPushButton>("Command4", central);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Grid, &QPushButton::clicked, this, [this] { Grid_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -133,45 +120,36 @@ Form1::~Form1() {
 }
 
 void Form1::buildMenus() {
-    Menu_Datei = menuBar()->addMenu(QStringLiteral("Datei"));
+    Menu_Datei = menuBar()->addMenu(QString());
     Menu_Datei->setObjectName(QStringLiteral("Menu_Datei"));
-    Menu_Datei_Neu = makeAction(Menu_Datei, "Menu_Datei_Neu", QStringLiteral("Neue Vokabeldatenbank..."),
-                                QKeySequence(Qt::CTRL | Qt::Key_N));
-    Datei_Open = makeAction(Menu_Datei, "Datei_Open", QStringLiteral("Öffne Vokabeldatenbank ..."),
-                            QKeySequence(Qt::CTRL | Qt::Key_O));
+    Menu_Datei_Neu = makeAction(Menu_Datei, "Menu_Datei_Neu", QKeySequence(Qt::CTRL | Qt::Key_N));
+    Datei_Open = makeAction(Menu_Datei, "Datei_Open", QKeySequence(Qt::CTRL | Qt::Key_O));
     Menu_Datei->addSeparator();
-    Datei_Beispiel = makeAction(Menu_Datei, "Datei_Beispiel", QStringLiteral("Beispiel öffnen..."),
-                                QKeySequence(Qt::CTRL | Qt::Key_B));
+    Datei_Beispiel = makeAction(Menu_Datei, "Datei_Beispiel", QKeySequence(Qt::CTRL | Qt::Key_B));
     Menu_Datei->addSeparator();
-    Datei_Drucken = makeAction(Menu_Datei, "Datei_Drucken", QStringLiteral("Drucken..."),
-                               QKeySequence(Qt::CTRL | Qt::Key_P));
+    Datei_Drucken = makeAction(Menu_Datei, "Datei_Drucken", QKeySequence(Qt::CTRL | Qt::Key_P));
     Menu_Datei->addSeparator();
-    Menu_Datei_Beenden = makeAction(Menu_Datei, "Menu_Datei_Beenden", QStringLiteral("Beenden"),
-                                    QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    Menu_Datei_Beenden = makeAction(Menu_Datei, "Menu_Datei_Beenden", QKeySequence(Qt::SHIFT | Qt::Key_F4));
 
-    Menu_Ansicht = menuBar()->addMenu(QStringLiteral("Ansicht"));
+    Menu_Ansicht = menuBar()->addMenu(QString());
     Menu_Ansicht->setObjectName(QStringLiteral("Menu_Ansicht"));
-    Menu_Ansicht_Auswahl = makeAction(Menu_Ansicht, "Menu_Ansicht_Auswahl", QStringLiteral("Auswahl"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_A));
-    Menu_Auswahl_Liste = makeAction(Menu_Ansicht, "Menu_Auswahl_Liste", QStringLiteral("Liste"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_L));
+    Menu_Ansicht_Auswahl =
+        makeAction(Menu_Ansicht, "Menu_Ansicht_Auswahl", QKeySequence(Qt::CTRL | Qt::Key_A));
+    Menu_Auswahl_Liste = makeAction(Menu_Ansicht, "Menu_Auswahl_Liste", QKeySequence(Qt::CTRL | Qt::Key_L));
     Menu_Ansicht_Vokabeltrainer =
-        makeAction(Menu_Ansicht, "Menu_Ansicht_Vokabeltrainer", QStringLiteral("Vokabeltrainer"),
-                   QKeySequence(Qt::CTRL | Qt::Key_T));
+        makeAction(Menu_Ansicht, "Menu_Ansicht_Vokabeltrainer", QKeySequence(Qt::CTRL | Qt::Key_T));
     Menu_Ansicht->addSeparator();
-    Sonderzeichen = makeAction(Menu_Ansicht, "Sonderzeichen", QStringLiteral("Sonderzeichen"),
-                               QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Optionen = makeAction(Menu_Ansicht, "Optionen", QStringLiteral("Optionen ..."),
-                          QKeySequence(Qt::CTRL | Qt::Key_E));
+    Sonderzeichen = makeAction(Menu_Ansicht, "Sonderzeichen", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Optionen = makeAction(Menu_Ansicht, "Optionen", QKeySequence(Qt::CTRL | Qt::Key_E));
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&?"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpInhalt = makeAction(mnuHelp, "mnuHelpInhalt", QStringLiteral("&Inhalt"));
-    mnuHelpSuchen = makeAction(mnuHelp, "mnuHelpSuchen", QStringLiteral("Suchen in der Hilfe"));
+    mnuHelpInhalt = makeAction(mnuHelp, "mnuHelpInhalt");
+    mnuHelpSuchen = makeAction(mnuHelp, "mnuHelpSuchen");
     mnuHelp->addSeparator();
-    mnuHelpInfo = makeAction(mnuHelp, "mnuHelpInfo", QStringLiteral("Info"));
+    mnuHelpInfo = makeAction(mnuHelp, "mnuHelpInfo");
     mnuHelp->addSeparator();
-    mnWeb = makeAction(mnuHelp, "mnWeb", QStringLiteral("Lexiqo im Web"));
+    mnWeb = makeAction(mnuHelp, "mnWeb");
     connect(Datei_Drucken, &QAction::triggered, this, [] { Datei_Drucken_Click(); });
     connect(mnuHelpInhalt, &QAction::triggered, this, [] { Help::HelpContents(); });
     connect(mnuHelpSuchen, &QAction::triggered, this, [] { Help::HelpSearch(); });
@@ -203,8 +181,6 @@ void Form1::Form_Load() {
 }
 
 void Form1::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
     Label1->setText(tr("Help: F1"));
     Command1->setText(tr("&Selection"));
     Command1->setToolTip(tr("Opens the Selection Window"));
@@ -223,7 +199,7 @@ void Form1::SetUserInterfaceProperties() {
     Menu_Ansicht->setTitle(tr("&View"));
     Menu_Ansicht_Auswahl->setText(tr("&Selection"));
     Menu_Auswahl_Liste->setText(tr("Vocab &List"));
-    Menu_Ansicht_Vokabeltrainer->setText(tr("&Trainer"));
+    Menu_Ansicht_Vokabeltrainer->setText(tr("&Trainer", "menu"));
     Sonderzeichen->setText(tr("Special &Characters"));
     Optionen->setText(tr("&Options..."));
     mnuHelpInhalt->setText(tr("&Content"));

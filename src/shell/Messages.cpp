@@ -3,13 +3,15 @@
 #include "Form1.h"
 #include "core/Global.h"
 #include "platform/Host.h"
+#include "platform/Twips.h"
 #include "platform/widgets/MessageBoxPlacement.h"
 
 #include <QPointer>
 
 namespace {
-// -10000 twips at 15 twips per pixel.
-constexpr int kOffScreenX = -667;
+// -10000 twips, rounded to whole pixels (-667).
+constexpr int kOffScreenX = -((10000 + kTwipsPerPixel / 2) / kTwipsPerPixel);
+static_assert(kOffScreenX == -667);
 
 // Puts the main window back where it stood, also when the box or an event handler throws. While
 // it is away it is marked, so that the box is not centred over it.

@@ -8,6 +8,7 @@
 #include "core/Utilities.h"
 #include "platform/Host.h"
 #include "platform/widgets/DialogFrame.h"
+#include "platform/widgets/Named.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -24,37 +25,26 @@ constexpr int kMaxLength = 30;
 
 SprachenEingabe::SprachenEingabe() : QDialog(nullptr, DialogFrame::closeOnly()) {
     setObjectName(QStringLiteral("SprachenEingabe"));
-    setWindowTitle(QStringLiteral("Bitte Sprachen eingeben"));
     setModal(true);
     Help::installHelpKey(this, Help::TopicLanguages);
 
-    Label1 = new QLabel(
-        QStringLiteral("Bitte die beiden Sprachen eingeben, die die Datenbank enthalten soll."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named<QLabel>("Label1", this);
     // One line across the top: wrapped, it made the dialog too narrow for its own caption.
     Label1->setWordWrap(false);
-    Label4 = new QLabel(QStringLiteral("Hilfe: F1"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label2 = new QLabel(QStringLiteral("Sprache 1:"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(QStringLiteral("Sprache 2:"), Frame1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Sprache1 = new QLineEdit(Frame1);
-    Sprache1->setObjectName(QStringLiteral("Sprache1"));
-    Sprache2 = new QLineEdit(Frame1);
-    Sprache2->setObjectName(QStringLiteral("Sprache2"));
+    Label4 = named<QLabel>("Label4", this);
+    Frame1 = named<QGroupBox>("Frame1", this);
+    Label2 = named<QLabel>("Label2", Frame1);
+    Label3 = named<QLabel>("Label3", Frame1);
+    Sprache1 = named<QLineEdit>("Sprache1", Frame1);
+    Sprache2 = named<QLineEdit>("Sprache2", Frame1);
     for (QLineEdit* e : {Sprache1, Sprache2}) {
         e->setMaxLength(kMaxLength);
         connect(e, &QLineEdit::textChanged, this,
                 [this, e] { guarded(HandlerMode::Continue, [&] { CheckInput(e); }); });
     }
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setObjectName(QStringLiteral("OK"));
+    OK = named<QPushButton>("OK", QStringLiteral("OK"), this);
     OK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = named<QPushButton>("cmdCancel", this);
     cmdCancel->setAutoDefault(false);
     connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -89,8 +79,6 @@ void SprachenEingabe::Form_Load() {
 }
 
 void SprachenEingabe::SetUserInterfaceProperties() {
-    if (!IsEnglishUI())
-        return;
     setWindowTitle(tr("Please Enter Languages"));
     Label1->setText(tr("Please enter the two languages, that the database shall contain."));
     Label2->setText(tr("Language 1"));

@@ -5,6 +5,7 @@
 #include "core/AnswerCheck.h"
 #include "core/Expression.h"
 #include "core/Global.h"
+#include "core/TypedAnswerCheck.h"
 #include "core/WordSearch.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
@@ -16,11 +17,9 @@
 #include "shell/Progress.h"
 #include "trainer/AnswerDialogs.h"
 #include "trainer/Bedeutung.h"
-#include "core/TypedAnswerCheck.h"
 #include <QProgressBar>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,10 +30,7 @@
 namespace {
 
 Database& database() {
-    Database* db = Forms::form1()->clsdb.dbKopieren.get();
-    if (!db)
-        throw LxbError(3420, QCoreApplication::translate("CDBHandler", "Object invalid or no longer set."));
-    return *db;
+    return Forms::form1()->clsdb.db();
 }
 
 } // namespace

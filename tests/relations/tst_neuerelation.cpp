@@ -1,13 +1,16 @@
 #include "RelationsTestSupport.h"
 #include "TestMain.h"
 
+#include "core/Global.h"
 #include "list/frmSuchen.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -41,6 +44,47 @@ private slots:
         QVERIFY(dir.isValid());
     }
     void cleanup() { resetWindows(); }
+
+    // Both windows name their controls in the interface language; the German texts come from the
+    // catalogues. The relation dialog's caption is the same design text in both languages until the
+    // create mode names it.
+    void textsFollowTheInterface_data() {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QStringList>("relationen"); // caption, Add, Change, Remove, Close
+        QTest::addColumn<QStringList>("dialog");     // caption, Create, Close, Search, type frame
+        QTest::newRow("English") << "En"
+                                 << QStringList{"References", "Add...", "Change...", "Remove", "Close"}
+                                 << QStringList{"New Reference", "Create", "Close", "Search",
+                                                "Reference Type"};
+        QTest::newRow("German") << "De"
+                                << QStringList{"Referenzen", "Hinzufügen...", "Ändern...", "Löschen",
+                                               "Schließen"}
+                                << QStringList{"Neue Referenz", "Erzeugen", "Schließen", "Suchen...",
+                                               "Referenzart"};
+    }
+    void textsFollowTheInterface() {
+        QFETCH(QString, ui);
+        QFETCH(QStringList, relationen);
+        QFETCH(QStringList, dialog);
+        SetUILanguage(ui);
+        const auto restore = qScopeGuard([] { SetUILanguage(QStringLiteral("En")); });
+        ScriptedHost h;
+        h.showDialogs = true;
+        QVERIFY(openSample());
+        QStringList seen, seenDialog;
+        runRelationen(h, [&](Relationen& w) {
+            seen =
+                QStringList{w.windowTitle(), w.Add->text(), w.Change->text(), w.Delete->text(), w.OK->text()};
+            onNeueRelation(h, [&](NeueRelation& d) {
+                seenDialog = QStringList{d.windowTitle(), d.Command1->text(), d.Command2->text(),
+                                         d.cmdSuchen->text(), d.Frame2->title()};
+            });
+            QTest::mouseClick(w.Add, Qt::LeftButton);
+        });
+        QCOMPARE(seen, relationen);
+        QCOMPARE(seenDialog, dialog);
+        LXB_VERIFY_HOST(h);
+    }
 
     // Create: the partner grid offers every other entry; a new typed type is stored trimmed, shown in
     // the next free row of the relations window and joins the type list; the same relation again, or

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kDefaultColPx = FlexGrid::DefaultColWidth / FlexGrid::TwipsPerPixel;
+constexpr int kDefaultColPx = twipsToPixels(FlexGrid::DefaultColWidth);
 
 int twipsToPx(int twips) {
     return (twips + FlexGrid::TwipsPerPixel / 2) / FlexGrid::TwipsPerPixel;

@@ -2,6 +2,7 @@
 
 #include "GridStore.h"
 #include "GridView.h"
+#include "platform/Twips.h"
 
 #include <QPixmap>
 #include <QString>
@@ -60,7 +61,7 @@ class QTableView;
 class FlexGrid : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int TwipsPerPixel = 15;
+    static constexpr int TwipsPerPixel = kTwipsPerPixel;
     static constexpr int DefaultColWidth = 960; // twips: a column's width until it is set
     static constexpr int CellTextMargin = 3;    // pixels between a cell's text and its left and right edge
     enum { FillSingle = 0, FillRepeat = 1 };
@@ -266,8 +267,8 @@ private:
     int m_fillStyle = FillSingle;
     int m_allowResize = ResizeNone;
     int m_defaultRowPx = 20;
-    int m_headerPx = -1;                                // the header row's height; -1 default
-    int m_fixedColPx = DefaultColWidth / TwipsPerPixel; // the fixed column's width
+    int m_headerPx = -1;                               // the header row's height; -1 default
+    int m_fixedColPx = twipsToPixels(DefaultColWidth); // the fixed column's width
     int m_mouseRow = -1, m_mouseCol = -1;
     bool m_inputEnabled = true;
     bool m_filling = false;

@@ -65,7 +65,7 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QMo
 }
 
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    return {FlexGrid::DefaultColWidth / FlexGrid::TwipsPerPixel, m_grid->defaultRowPx()};
+    return {twipsToPixels(FlexGrid::DefaultColWidth), m_grid->defaultRowPx()};
 }
 
 MarkerHeader::MarkerHeader(FlexGrid* grid) : QHeaderView(Qt::Vertical), m_grid(grid) {}
