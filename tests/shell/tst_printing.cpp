@@ -35,7 +35,7 @@ struct PrintScene {
     Liste* l = nullptr;
 
     explicit PrintScene(const QList<QPair<QString, QString>>& rows, Order order = Order::Sequential,
-                        bool lang1First = true) {
+                        bool lang1Asked = true) {
         // The list loads only over an open database.
         static QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("print.lxb"));
@@ -56,7 +56,7 @@ struct PrintScene {
         o.sequentiell = order == Order::Sequential;
         o.shuffle = order == Order::Shuffle;
         o.random = order == Order::Random;
-        o.lang1Asked = lang1First;
+        o.lang1Asked = lang1Asked;
         t->applyOptions(o);
     }
     void setRows(const QList<QPair<QString, QString>>& rows) {
@@ -122,7 +122,7 @@ private slots:
     // Page head: number centred, path right-aligned 1000 twips before the edge, column heads in
     // the order of the asked language, and the body columns in the same order.
     void pageHead_data() {
-        QTest::addColumn<bool>("lang1First");
+        QTest::addColumn<bool>("lang1Asked");
         QTest::addColumn<QString>("ui");
         QTest::addColumn<QString>("pageText");
         QTest::newRow("language 1 first") << true << "En"
@@ -133,12 +133,12 @@ private slots:
                                           << "Seite1";
     }
     void pageHead() {
-        QFETCH(bool, lang1First);
+        QFETCH(bool, lang1Asked);
         QFETCH(QString, ui);
         QFETCH(QString, pageText);
         SetUILanguage(ui);
         ScriptedHost h;
-        PrintScene s({{"casa", "Haus"}, {"perro", "Hund"}}, Order::Sequential, lang1First);
+        PrintScene s({{"casa", "Haus"}, {"perro", "Hund"}}, Order::Sequential, lang1Asked);
         answerYesAndPrint(h);
         LXB_VERIFY_HOST(h);
         QCOMPARE(h.messages.size(), 1);
@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(lines[1].text, kDbPath);
         QCOMPARE(lines[1].x + kDbPath.size() * c8, w - 1000);
         QCOMPARE(lines[1].size, 8.0);
-        const QString left = lang1First ? "Spanish" : "German";
-        const QString right = lang1First ? "German" : "Spanish";
+        const QString left = lang1Asked ? "Spanish" : "German";
+        const QString right = lang1Asked ? "German" : "Spanish";
         QCOMPARE(lines[2].text, left);
         QCOMPARE(lines[3].text, right);
         QCOMPARE(lines[2].x, 100.0);
@@ -178,7 +178,7 @@ private slots:
             QVERIFY(!lines[i].bold);
         }
         const QList<QPair<QString, QString>> expected =
-            lang1First ? QList<QPair<QString, QString>>{{"casa", "Haus"}, {"perro", "Hund"}}
+            lang1Asked ? QList<QPair<QString, QString>>{{"casa", "Haus"}, {"perro", "Hund"}}
                        : QList<QPair<QString, QString>>{{"Haus", "casa"}, {"Hund", "perro"}};
         QCOMPARE(bodyRows(log), expected);
         // A quarter line between entries.
