@@ -25,17 +25,27 @@ inline TrainingOptions optionsFrom(const QString& names) {
     return o;
 }
 
-inline QString namesOf(const TrainingOptions& o) {
+// The names of the options that are on, in the order above; "lang1" too when asked for.
+inline QStringList namesOn(const TrainingOptions& o, bool withLang1 = false) {
     QStringList on;
-    const std::pair<bool, const char*> all[] = {{o.sequentiell, "seq"}, {o.shuffle, "shuffle"},
-                                                {o.random, "random"},   {!o.lang1Asked, "lang2"},
-                                                {o.test, "test"},       {o.schleife, "loop"},
-                                                {o.schreiben, "write"}, {o.fehlerBestaetigen, "confirm"},
+    const std::pair<bool, const char*> all[] = {{o.sequentiell, "seq"},
+                                                {o.shuffle, "shuffle"},
+                                                {o.random, "random"},
+                                                {withLang1 && o.lang1Asked, "lang1"},
+                                                {!o.lang1Asked, "lang2"},
+                                                {o.test, "test"},
+                                                {o.schleife, "loop"},
+                                                {o.schreiben, "write"},
+                                                {o.fehlerBestaetigen, "confirm"},
                                                 {o.mainOnly, "main"}};
     for (const auto& [value, name] : all)
         if (value)
             on << QString::fromLatin1(name);
-    return on.join(u' ');
+    return on;
+}
+
+inline QString namesOf(const TrainingOptions& o) {
+    return namesOn(o).join(u' ');
 }
 
 } // namespace optionnames

@@ -60,22 +60,7 @@ void setTrainerOptions(const QStringList& on) {
 }
 
 QStringList trainerOptions() {
-    const Trainer* t = Forms::trainer();
-    QStringList on;
-    const std::pair<bool, const char*> all[] = {{t->options().sequentiell, "seq"},
-                                                {t->options().shuffle, "shuffle"},
-                                                {t->options().random, "random"},
-                                                {t->options().lang1Asked, "lang1"},
-                                                {!t->options().lang1Asked, "lang2"},
-                                                {t->options().test, "test"},
-                                                {t->options().schleife, "loop"},
-                                                {t->options().schreiben, "write"},
-                                                {t->options().fehlerBestaetigen, "confirm"},
-                                                {t->options().mainOnly, "main"}};
-    for (const auto& [value, name] : all)
-        if (value)
-            on << QString::fromLatin1(name);
-    return on;
+    return namesOn(Forms::trainer()->options(), true);
 }
 
 // Opens the window the way the list's Options entry does and waits until it is the active window,

@@ -1,3 +1,4 @@
+#include "../core/OptionNames.h"
 #include "../list/ListTestSupport.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
@@ -25,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+using namespace optionnames;
 
 namespace {
 
@@ -226,12 +229,13 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("restarted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("sequential") << "shuf" << 1 << "seq lang1" << false << "";
-        QTest::newRow("sequential with loop") << "shuf test loop" << 1 << "seq lang1 test loop" << true << "";
-        QTest::newRow("shuffled") << "seq" << 2 << "shuf lang1" << true << "";
-        QTest::newRow("random") << "seq" << 3 << "rnd lang1" << false << "";
+        QTest::newRow("sequential") << "shuffle" << 1 << "seq lang1" << false << "";
+        QTest::newRow("sequential with loop")
+            << "shuffle test loop" << 1 << "seq lang1 test loop" << true << "";
+        QTest::newRow("shufflefled") << "seq" << 2 << "shuffle lang1" << true << "";
+        QTest::newRow("random") << "seq" << 3 << "random lang1" << false << "";
         QTest::newRow("random with loop")
-            << "seq test loop" << 3 << "rnd lang1 test" << true
+            << "seq test loop" << 3 << "random lang1 test" << true
             << "The option 'Loop'is being deactivated in order to set option 'Random'.";
         QTest::newRow("test on") << "seq" << 8 << "seq lang1 test" << false << "";
         QTest::newRow("test off clears four")
@@ -253,35 +257,12 @@ private slots:
         ScriptedHost h;
         fillList(4);
         Trainer* t = Forms::trainer();
-        const QStringList b = before.split(u' ');
-        TrainingOptions o;
-        o.sequentiell = b.contains("seq");
-        o.shuffle = b.contains("shuf");
-        o.test = b.contains("test");
-        o.schleife = b.contains("loop");
-        o.schreiben = b.contains("write");
-        o.fehlerBestaetigen = b.contains("confirm");
-        o.mainOnly = b.contains("main");
-        t->applyOptions(o);
+        t->applyOptions(optionsFrom(before));
         t->placeAt(2); // a restart sets it back to 0
         if (!message.isEmpty())
             h.messageAnswers = {MsgAnswer::Ok};
         t->ui().Buttons[size_t(button)]->click();
-        QStringList a;
-        const std::pair<bool, const char*> opts[] = {{t->options().sequentiell, "seq"},
-                                                     {t->options().shuffle, "shuf"},
-                                                     {t->options().random, "rnd"},
-                                                     {t->options().lang1Asked, "lang1"},
-                                                     {!t->options().lang1Asked, "lang2"},
-                                                     {t->options().test, "test"},
-                                                     {t->options().schleife, "loop"},
-                                                     {t->options().schreiben, "write"},
-                                                     {t->options().fehlerBestaetigen, "confirm"},
-                                                     {t->options().mainOnly, "main"}};
-        for (const auto& [on, name] : opts)
-            if (on)
-                a << QLatin1String(name);
-        QCOMPARE(a.join(u' '), after);
+        QCOMPARE(namesOn(t->options(), true).join(u' '), after);
         QCOMPARE(t->sequence().Position == 0, restarted);
         QCOMPARE(h.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         LXB_VERIFY_HOST(h);
