@@ -144,8 +144,6 @@ private:
     qint64 lookupText(Recordset& rsTabelle, const QString& att);
     // The parts of SchreibeArrayToDB, for the entry entryId (read from the recordset once: after
     // each write it would read its whole row again).
-    // Removes all link rows of the entry.
-    void removeLinks(Recordset& rsTabelle_Zwischen, const QVariant& entryId);
     // Makes the entry's link rows link the text keys in this order.
     void replaceLinks(Recordset& rsTabelle_Zwischen, const QVariant& entryId, const QVector<qint64>& keys);
     // The key of the text of one item, found without regard to case or added.

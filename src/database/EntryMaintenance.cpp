@@ -140,22 +140,10 @@ const QString& CDBHandler::sqlFor(const char* kind, const QString& table,
 }
 
 bool CDBHandler::EntferneAllArraysForCurrent(Recordset& rsTabelle_Zwischen, Recordset& rsVok) {
-    removeLinks(rsTabelle_Zwischen, entryIdOf(rsVok));
-    return true;
-}
-
-void CDBHandler::removeLinks(Recordset& rsTabelle_Zwischen, const QVariant& entryId) {
+    const QVariant entryId = entryIdOf(rsVok);
     const QString table = tableOf(rsTabelle_Zwischen);
-    Database& d = db();
-    const auto key = [&] { return q(rsTabelle_Zwischen.fieldName(0)); };
-    if (d.isReadOnly()) {
-        // Succeeds when there is nothing to delete.
-        deleteWhere(d, table, key() + QStringLiteral(" = ?"), {entryId});
-        return;
-    }
-    d.exec(sqlFor("unlink", table,
-                  [&] { return QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(table), key()); }),
-           {entryId});
+    deleteWhere(db(), table, q(rsTabelle_Zwischen.fieldName(0)) + QStringLiteral(" = ?"), {entryId});
+    return true;
 }
 
 qint64 CDBHandler::lookupText(Recordset& rsTabelle, const QString& att) {
