@@ -2,7 +2,6 @@
 #include "TestMain.h"
 #include "platform/Settings.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -14,24 +13,6 @@ namespace {
 
 const QString App = QStringLiteral("LXB");
 using Pairs = QList<QPair<QString, QString>>;
-
-QString storeFile(const QString& app) {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, app, app).fileName();
-}
-
-// A copy of the store under another application name: a file this process never opened, so reading
-// it parses the disk and not QSettings' in-process cache.
-QString reopened() {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, App, App).sync();
-    static int n = 0;
-    const QString copy = QStringLiteral("LXBCOPY%1").arg(++n);
-    const QString target = storeFile(copy);
-    QDir().mkpath(QFileInfo(target).path());
-    QFile::remove(target);
-    if (!QFile::copy(storeFile(App), target))
-        return QString();
-    return copy;
-}
 
 // Makes the store's file hold exactly text, as a hand edit leaves it.
 bool writeStore(const QByteArray& text) {
@@ -55,7 +36,7 @@ private slots:
     void storeIsInTheTestFolder() {
         SaveSetting(App, QStringLiteral("Parameters"), QStringLiteral("RecentDB"), QStringLiteral("x"));
         QSettings(QSettings::IniFormat, QSettings::UserScope, App, App).sync();
-        const QString file = storeFile(App);
+        const QString file = lxbtest::settingsFile(App);
         QVERIFY(!lxbtest::settingsFolder().isEmpty());
         QVERIFY2(file.startsWith(lxbtest::settingsFolder() + QLatin1Char('/')), qPrintable(file));
         QVERIFY(QFileInfo::exists(file));
@@ -151,7 +132,7 @@ private slots:
         }
         QCOMPARE(settingsName(QStringLiteral("plain")), QStringLiteral("plain"));
 
-        const QString copy = reopened();
+        const QString copy = lxbtest::diskCopy(App);
         QVERIFY(!copy.isEmpty());
         const Pairs names = GetAllSettings(copy, QStringLiteral("Names"));
         QCOMPARE(names.size(), raws.size());
@@ -187,7 +168,7 @@ private slots:
         SaveSetting(App, QStringLiteral("Abschnitt ä\\Unter"), key, value);
         QCOMPARE(GetSetting(App, QStringLiteral("Abschnitt ä\\Unter"), key, QStringLiteral("missing")),
                  value);
-        const QString copy = reopened();
+        const QString copy = lxbtest::diskCopy(App);
         QVERIFY(!copy.isEmpty());
         QCOMPARE(GetSetting(copy, QStringLiteral("Abschnitt ä\\Unter"), key, QStringLiteral("missing")),
                  value);
@@ -217,7 +198,7 @@ private slots:
             QCOMPARE(all[10], (QPair<QString, QString>{"I10", "v10"})); // by number, not by text
             QVERIFY(b.commit());
         }
-        const QString copy = reopened();
+        const QString copy = lxbtest::diskCopy(App);
         QCOMPARE(GetAllSettings(copy, QStringLiteral("Queries\\F\\New\\Bereich")).size(), 500);
         QCOMPARE(GetSetting(copy, QStringLiteral("Queries\\F\\Old\\Quelle"), QStringLiteral("I0"),
                             QStringLiteral("gone")),
