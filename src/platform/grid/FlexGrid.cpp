@@ -722,10 +722,7 @@ bool FlexGrid::textCut(int r, int c) const {
     const QStringView text = m_store.cell(r, c);
     if (text.isEmpty())
         return false;
-    const GridCellStyle* st = m_store.style(r, c);
-    QFont f = st && st->font ? *st->font : m_view->font();
-    if (st && st->bold)
-        f.setBold(true);
+    const QFont f = cellTextFont(m_store.style(r, c), m_view->font());
     const int room = cellRect(r, c).width() - 2 * CellTextMargin;
     return QFontMetrics(f).horizontalAdvance(QString::fromRawData(text.data(), text.size())) > room;
 }

@@ -43,10 +43,7 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QMo
 
     const QStringView text = g.m_store.cell(r, c);
     if (!text.isEmpty()) {
-        QFont f = st && st->font ? *st->font : opt.font;
-        if (st && st->bold)
-            f.setBold(true);
-        p->setFont(f);
+        p->setFont(cellTextFont(st, opt.font));
         p->setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const Qt::Alignment a =
             st && st->alignment != Qt::Alignment() ? st->alignment : g.m_store.colAlignment(c);

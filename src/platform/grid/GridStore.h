@@ -24,6 +24,15 @@ struct GridCellStyle {
     }
 };
 
+// The font of a cell's text: the style's own font or base, bold when the style asks for it. The
+// painting and the measuring of a cut text use this one, so that they agree.
+inline QFont cellTextFont(const GridCellStyle* st, const QFont& base) {
+    QFont f = st && st->font ? *st->font : base;
+    if (st && st->bold)
+        f.setBold(true);
+    return f;
+}
+
 // The cells of a grid, compact: one UTF-16 buffer per row that holds the end offsets of its cells
 // followed by their texts, a null buffer for a row of empty cells, and the rare cell styles beside
 // it. No per-cell object exists. Rows and columns count from 0 and include the fixed ones.
