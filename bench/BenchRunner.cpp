@@ -26,11 +26,14 @@ double threadCpuMs() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
-double median(std::vector<double> v) {
+} // namespace
+
+double BenchRunner::median(std::vector<double> v) {
+    if (v.empty())
+        return -1;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
-} // namespace
 
 double BenchRunner::medianMs(const std::function<void()>& setUp, const std::function<void()>& fn,
                              const std::function<void()>& tearDown, double* peakMb, double* cpuMs, int runs) {

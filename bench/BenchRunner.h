@@ -45,6 +45,10 @@ public:
     // Runs every operation (or only those named or grouped as only); false when one failed.
     bool runAll(const QString& only);
 
+    // The middle of the values (the upper one of the two middles of an even count); -1 when there
+    // are none.
+    static double median(std::vector<double> v);
+
     static double peakRssMb();
     // The process's resident set size now.
     static double currentRssMb();

@@ -19,13 +19,6 @@
 
 namespace {
 
-double median(std::vector<double> v) {
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // The vocabulary as the main window's database and the list window loaded on it (not timed).
 Liste* prepareList(BenchContext& ctx) {
     const QString path = ctx.cleanFile();
@@ -135,8 +128,8 @@ BenchOperation fillSortOperation(BenchContext& ctx) {
     };
     op.notes = [s] {
         return QStringLiteral("model_mb %1 (heap %2)")
-            .arg(median(s->rssGrowth), 0, 'f', 1)
-            .arg(median(s->heapGrowth), 0, 'f', 1);
+            .arg(BenchRunner::median(s->rssGrowth), 0, 'f', 1)
+            .arg(BenchRunner::median(s->heapGrowth), 0, 'f', 1);
     };
     // The same rows with the C API: the entries' fields, and for each kind of link its texts and
     // its link rows, every value decoded into a string.

@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -93,11 +92,9 @@ BenchOperation startupOperation(BenchContext& ctx) {
     };
     op.run = [s] { s->afterTick.push_back(startProgram()); };
     op.notes = [s] {
-        std::vector<double> v = s->afterTick;
-        if (v.empty())
+        if (s->afterTick.empty())
             return QString();
-        std::sort(v.begin(), v.end());
-        return QStringLiteral("after_tick_ms %1").arg(v[v.size() / 2], 0, 'f', 1);
+        return QStringLiteral("after_tick_ms %1").arg(BenchRunner::median(s->afterTick), 0, 'f', 1);
     };
     op.tearDown = [s] {
         const Form1* f = Forms::loaded<Form1>();
