@@ -1,5 +1,6 @@
 #include "core/LessonStore.h"
 
+#include "platform/Blanks.h"
 #include "platform/LxbError.h"
 #include "platform/Settings.h"
 
@@ -33,15 +34,6 @@ int lessonNumber(const QString& key) {
     return n >= 1 && key == QStringLiteral("I%1").arg(n) ? n : -1;
 }
 
-QString trimmed(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == QLatin1Char(' '))
-        ++b;
-    while (e > b && s[e - 1] == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
-}
-
 [[noreturn]] void notWritable(const SettingsBatch& b) {
     throw LxbError(75, QCoreApplication::translate("LessonStore", "The settings file %1 cannot be written.")
                            .arg(b.fileName()));
@@ -68,7 +60,7 @@ QStringList LessonStore::names() const {
     if (!hasFile())
         return out;
     for (const auto& [key, value] : SettingsBatch(m_app).all(MakeSubKey(QString())))
-        if (lessonNumber(key) >= 1 && !trimmed(value).isEmpty())
+        if (lessonNumber(key) >= 1 && !trimBlanks(value).isEmpty())
             out << value;
     return out;
 }
@@ -109,7 +101,7 @@ int LessonStore::PrepareAuswahl(SettingsBatch& batch, const QString& name) const
 
 int LessonStore::store(const QString& name, const LessonData& data) {
     // An empty name would make the file's index section the lesson's own section.
-    if (!hasFile() || trimmed(name).isEmpty())
+    if (!hasFile() || trimBlanks(name).isEmpty())
         throw LxbError(5, QCoreApplication::translate("LessonStore", "A lesson needs a name."));
     SettingsBatch b(m_app);
     if (!b.isWritable())
@@ -122,7 +114,7 @@ int LessonStore::store(const QString& name, const LessonData& data) {
         const QStringList& items = data.lists[k];
         // A blank item gets no key; its position number is skipped.
         for (qsizetype i = 0; i < items.size(); ++i)
-            if (!trimmed(items[i]).isEmpty())
+            if (!trimBlanks(items[i]).isEmpty())
                 b.save(listSection, QStringLiteral("I%1").arg(i), items[i]);
     }
     const QString score = section + QStringLiteral("\\Score");
@@ -131,7 +123,7 @@ int LessonStore::store(const QString& name, const LessonData& data) {
     for (int lang = 1; lang <= 2; ++lang) {
         const auto& parts = lang == 1 ? data.lang1 : data.lang2;
         for (size_t i = 0; i < 4; ++i)
-            b.save(section + QStringLiteral("\\lang%1").arg(lang), kFractionKeys[i], trimmed(parts[i]));
+            b.save(section + QStringLiteral("\\lang%1").arg(lang), kFractionKeys[i], trimBlanks(parts[i]));
     }
     for (int range = 0; range < 2; ++range) {
         const auto& d = range == 0 ? data.eingabe : data.aenderung;

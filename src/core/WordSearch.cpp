@@ -4,7 +4,6 @@
 #include "core/Expression.h"
 #include "database/DBHandler.h"
 #include "platform/db/Database.h"
-#include "platform/db/EngineErrors.h"
 
 #include <algorithm>
 
@@ -61,21 +60,19 @@ int WordSearch::rate(const QString& word, const QString& full, const QString& ma
 }
 
 WordSearchHits WordSearch::search(CDBHandler& h, const QString& word, bool lang1Asked, const Mapping& map) {
-    if (!h.dbKopieren)
-        throw EngineError::objectClosed();
+    Database& db = h.db();
     const int a = lang1Asked ? 2 : 1; // the answer language
     WordSearchHits hits;
-    EntryExpressions::forEach(
-        *h.dbKopieren, ExpressionFields(h), QString(), {}, [&](qint64, const EntryRow& r) {
-            const QString main = r.part(a, ExpressionFields::Main);
-            // Mapped, then trimmed, as the typed word was.
-            const QString full = extract(map(generiereAusdruck(
-                r.part(a, ExpressionFields::Prefix), main, r.part(a, ExpressionFields::Suffix), QString())));
-            const int rating = rate(word, full, extract(map(main)));
-            if (rating > 0)
-                hits.append(r.expression(a), r.expression(3 - a), rating);
-            return true;
-        });
+    EntryExpressions::forEach(db, ExpressionFields(h), QString(), {}, [&](qint64, const EntryRow& r) {
+        const QString main = r.part(a, ExpressionFields::Main);
+        // Mapped, then trimmed, as the typed word was.
+        const QString full = extract(map(generiereAusdruck(r.part(a, ExpressionFields::Prefix), main,
+                                                           r.part(a, ExpressionFields::Suffix), QString())));
+        const int rating = rate(word, full, extract(map(main)));
+        if (rating > 0)
+            hits.append(r.expression(a), r.expression(3 - a), rating);
+        return true;
+    });
     hits.sortBestFirst();
     return hits;
 }

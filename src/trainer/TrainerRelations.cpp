@@ -94,8 +94,7 @@ bool Trainer::GetRelations() {
         const qint64 n = id.toLongLong(&ok);
         if (!ok)
             return;
-        m_relations.load(RelationStore::relationsOf(RelationStore::db(Forms::form1()->clsdb), n),
-                         KeinEintrag);
+        m_relations.load(RelationStore::relationsOf(Forms::form1()->clsdb.db(), n), KeinEintrag);
         result = !m_relations.isEmpty();
     });
     return result;
@@ -233,7 +232,7 @@ void Trainer::ZeigeSynonym(int SprachNr, bool next) {
             walk.active = true;
             const SynonymCriterion c = ::SetzeSynonymFilter(shownIdCell(), SprachNr);
             if (!c.none)
-                walk.texts = synonymExpressions(RelationStore::db(Forms::form1()->clsdb), c);
+                walk.texts = synonymExpressions(Forms::form1()->clsdb.db(), c);
             walk.pos = next ? 1 : int(walk.texts.size());
         }
         const bool asked = (SprachNr == 1) == Options.lang1Asked;

@@ -2,6 +2,7 @@
 #include "../list/ListTestSupport.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
+#include "TrainerTestSupport.h"
 
 #include "core/AnswerCheck.h"
 #include "core/Global.h"
@@ -28,6 +29,7 @@
 #include <QtTest>
 
 using namespace listtest;
+using namespace trainertest;
 using namespace answerfixture;
 
 namespace {
@@ -38,20 +40,6 @@ int scoreInFile(qint64 id) {
         .toInt();
 }
 
-// Drives the answer window: types the text and presses OK, or closes it with null.
-std::function<int(QDialog&)> typeAnswer(const QString& text) {
-    return [text](QDialog& d) {
-        auto* w = qobject_cast<InputFenster*>(&d);
-        if (!w)
-            return int(QDialog::Rejected);
-        if (text.isNull())
-            return int(QDialog::Rejected);
-        w->Text1->setText(text);
-        w->OK->click();
-        return w->result();
-    };
-}
-
 } // namespace
 
 class TestAnswer : public QObject {
@@ -59,16 +47,6 @@ class TestAnswer : public QObject {
     QTemporaryDir dir;
     QList<qint64> ids;
     QString path;
-
-    Trainer* startTrainer(bool write, bool confirm = false) {
-        Trainer* t = Forms::trainer();
-        TrainingOptions opts = t->options();
-        opts.test = true;
-        opts.schreiben = write;
-        opts.fehlerBestaetigen = confirm;
-        t->applyOptions(opts);
-        return t;
-    }
 
 private slots:
     void initTestCase() { initWindowTests(); }

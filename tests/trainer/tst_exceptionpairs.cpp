@@ -1,6 +1,7 @@
 #include "../list/ListTestSupport.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
+#include "TrainerTestSupport.h"
 
 #include "core/Global.h"
 #include "platform/Settings.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 using namespace listtest;
+using namespace trainertest;
 
 namespace {
 
@@ -209,16 +211,8 @@ private slots:
         type(o->exceptionPairs, QStringLiteral("é"), QStringLiteral("e"));
         o->exceptionPairs->Add->click();
         o->cmdApply_Click();
-        Trainer* t = Forms::trainer();
-        TrainingOptions opts = t->options();
-        opts.test = opts.schreiben = true;
-        t->applyOptions(opts);
-        h.dialogScripts.push_back([](QDialog& d) {
-            auto* w = qobject_cast<InputFenster*>(&d);
-            w->Text1->setText(QStringLiteral("Cafe"));
-            w->OK->click();
-            return w->result();
-        });
+        Trainer* t = startTrainer(true);
+        h.dialogScripts.push_back(typeAnswer(QStringLiteral("Cafe")));
         t->ui().Command3->click();
         LXB_VERIFY_HOST(h);
         QCOMPARE(Forms::form1()->NumExceptions, 1);

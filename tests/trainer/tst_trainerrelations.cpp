@@ -1,6 +1,7 @@
 #include "../list/ListTestSupport.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
+#include "TrainerTestSupport.h"
 
 #include "trainer/SynonymSpin.h"
 #include "trainer/Trainer.h"
@@ -15,6 +16,7 @@
 #include <QToolButton>
 
 using namespace listtest;
+using namespace trainertest;
 
 // The trainer's relations panel and synonym walk over a fixture file.
 class TestTrainerRelations : public QObject {
@@ -214,14 +216,8 @@ private slots:
         QVERIFY(t);
         if (checkedBefore) {
             // A wrong typed answer: its check reads the synonyms, then the answer is shown.
-            TrainingOptions opts = t->options();
-            opts.test = opts.schreiben = true;
-            t->applyOptions(opts);
-            h.dialogScripts.push_back([](QDialog& d) {
-                d.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Wald"));
-                d.findChild<QPushButton*>(QStringLiteral("OK"))->click();
-                return d.result();
-            });
+            startTrainer(true);
+            h.dialogScripts.push_back(typeAnswer(QStringLiteral("Wald")));
             t->ui().Command3->click();
             QCOMPARE(t->ui().VokabelnGrid->TextMatrix(3, 0), QStringLiteral("Haus"));
         } else {
@@ -243,16 +239,8 @@ private slots:
         ScriptedHost h;
         Trainer* t = openSample();
         QVERIFY(t);
-        TrainingOptions opts = t->options();
-        opts.test = opts.schreiben = true;
-        t->applyOptions(opts);
-        auto type = [&](const QString& text) {
-            h.dialogScripts.push_back([text](QDialog& d) {
-                d.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(text);
-                d.findChild<QPushButton*>(QStringLiteral("OK"))->click();
-                return d.result();
-            });
-        };
+        startTrainer(true);
+        auto type = [&](const QString& text) { h.dialogScripts.push_back(typeAnswer(text)); };
         type(QStringLiteral("Haus"));
         t->ui().Command3->click();
         t->ui().UpDown2->up->click();

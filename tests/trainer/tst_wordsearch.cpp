@@ -1,6 +1,7 @@
 #include "../list/ListTestSupport.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
+#include "TrainerTestSupport.h"
 
 #include "core/Global.h"
 #include "platform/Settings.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 using namespace listtest;
+using namespace trainertest;
 
 class TestWordSearch : public QObject {
     Q_OBJECT
@@ -38,16 +40,8 @@ private slots:
         open({entry(QStringLiteral("w1"), QStringLiteral("Wort1")),
               entry(QStringLiteral("w2"), QStringLiteral("Wort2"))});
         ScriptedHost h;
-        Trainer* t = Forms::trainer();
-        TrainingOptions opts = t->options();
-        opts.test = opts.schreiben = true;
-        t->applyOptions(opts);
-        h.dialogScripts.push_back([](QDialog& d) {
-            auto* w = qobject_cast<InputFenster*>(&d);
-            w->Text1->setText(QStringLiteral("x"));
-            w->OK->click();
-            return w->result();
-        });
+        Trainer* t = startTrainer(true);
+        h.dialogScripts.push_back(typeAnswer(QStringLiteral("x")));
         t->ui().Command3->click();
         h.dialogScripts.push_back([](QDialog&) { return int(QDialog::Rejected); });
         t->ui().Command3->click();
@@ -72,16 +66,8 @@ private slots:
     void noDatabase() {
         open({entry(QStringLiteral("w1"), QStringLiteral("Wort1"))});
         ScriptedHost h;
-        Trainer* t = Forms::trainer();
-        TrainingOptions opts = t->options();
-        opts.test = opts.schreiben = true;
-        t->applyOptions(opts);
-        h.dialogScripts.push_back([](QDialog& d) {
-            auto* w = qobject_cast<InputFenster*>(&d);
-            w->Text1->setText(QStringLiteral("x"));
-            w->OK->click();
-            return w->result();
-        });
+        Trainer* t = startTrainer(true);
+        h.dialogScripts.push_back(typeAnswer(QStringLiteral("x")));
         t->ui().Command3->click();
         QVERIFY(t->ui().Suche->isVisibleTo(t));
         const QString text = dir.filePath(QStringLiteral("text.lxb"));
@@ -120,16 +106,8 @@ private slots:
         list << entry(QStringLiteral("w"), QStringLiteral("wort"));
         open(list);
         ScriptedHost h;
-        Trainer* t = Forms::trainer();
-        TrainingOptions opts = t->options();
-        opts.test = opts.schreiben = true;
-        t->applyOptions(opts);
-        h.dialogScripts.push_back([&](QDialog& d) {
-            auto* w = qobject_cast<InputFenster*>(&d);
-            w->Text1->setText(typed);
-            w->OK->click();
-            return w->result();
-        });
+        Trainer* t = startTrainer(true);
+        h.dialogScripts.push_back(typeAnswer(typed));
         t->ui().Command3->click();
         QVERIFY(t->ui().Suche->isVisibleTo(t));
         QVERIFY(t->ui().menSucheZuletzt->isEnabled());
