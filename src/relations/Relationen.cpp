@@ -1,7 +1,6 @@
 #include "Relationen.h"
 
 #include "NeueRelation.h"
-#include "core/Global.h"
 #include "core/RelationStore.h"
 #include "list/ListColumns.h"
 #include "list/Liste.h"
