@@ -3,7 +3,6 @@
 #include "DialogKeys.h"
 #include "Liste.h"
 #include "core/Expression.h"
-#include "core/Global.h"
 #include "core/Utilities.h"
 #include "platform/Host.h"
 #include "platform/Twips.h"

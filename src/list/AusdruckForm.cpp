@@ -2,7 +2,6 @@
 
 #include "DialogKeys.h"
 #include "core/Expression.h"
-#include "core/Global.h"
 #include "platform/Host.h"
 #include "platform/Twips.h"
 #include "platform/widgets/ActivationService.h"

@@ -1009,14 +1009,11 @@ void Liste::ZeileGeaendert(int Row, int Col) {
         if (Row >= 1 && Row < g.Rows() && g.TextMatrix(Row, ListCol::ID) == ChangeTracking::NewRowId)
             return; // a new row is stored whole by Apply
         const qint32 id = RowPos_To_RecPos(Row);
-        if (ChangeTracking::contains(m_pending.Indices, lfd, id)) {
-            ChangeTracking::recordChange(m_pending, lfd, id, Col); // adds the column's link kind
-            return;
-        }
-        if (id == -1) {
+        if (id == -1) { // never recorded, so never in the changed list
             ZeigeMeldung(tr("Row not found in database!"), MsgStyle::OkOnly | MsgStyle::Exclamation);
             return;
         }
+        // Appends the ID unless it is listed already, and adds the column's link kind.
         ChangeTracking::recordChange(m_pending, lfd, id, Col);
     });
 }

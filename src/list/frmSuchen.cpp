@@ -3,7 +3,6 @@
 #include "DialogKeys.h"
 #include "ListLogic.h"
 #include "Liste.h"
-#include "core/Global.h"
 #include "platform/Host.h"
 #include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"

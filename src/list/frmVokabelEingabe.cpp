@@ -4,7 +4,6 @@
 #include "DialogKeys.h"
 #include "ListColumns.h"
 #include "Liste.h"
-#include "core/Global.h"
 #include "platform/Host.h"
 #include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"

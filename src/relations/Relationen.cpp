@@ -1,7 +1,6 @@
 #include "Relationen.h"
 
 #include "NeueRelation.h"
-#include "core/Global.h"
 #include "core/RelationStore.h"
 #include "list/ListColumns.h"
 #include "list/Liste.h"
@@ -144,9 +143,9 @@ void Relationen::fitColumns() {
             typ = std::max(typ, fm.horizontalAdvance(g.TextMatrix(r, ColTyp)));
         typ = std::clamp(typ + 2 * FlexGrid::CellTextMargin + 1, cells / 3, std::max(cells / 3, cells / 2));
         const int side = (cells - typ) / 2;
-        g.setColWidth(ColTyp, typ * kTwipsPerPixel);
-        g.setColWidth(ColLang1, side * kTwipsPerPixel);
-        g.setColWidth(ColLang2, side * kTwipsPerPixel);
+        g.setColWidth(ColTyp, pixelsToTwips(typ));
+        g.setColWidth(ColLang1, pixelsToTwips(side));
+        g.setColWidth(ColLang2, pixelsToTwips(side));
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "ErrorHandling.h"
 #include "Help.h"
-#include "core/Global.h"
 #include "platform/Host.h"
 #include "platform/Twips.h"
 #include "platform/widgets/DialogFrame.h"
