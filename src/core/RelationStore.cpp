@@ -6,10 +6,6 @@
 
 namespace RelationStore {
 
-Database& db(CDBHandler& h) {
-    return h.db();
-}
-
 QList<Relation> relationsOf(Database& db, qint64 id) {
     QList<Relation> out;
     db.forEachRow(QStringLiteral("SELECT rowid, von, nach, Typ FROM Referenzen WHERE von = ? OR nach = ? "
@@ -64,16 +60,16 @@ QString cutToCodePoints(const QString& text, int n) {
 }
 
 std::optional<std::pair<QString, QString>> expressions(CDBHandler& h, qint64 id) {
-    return EntryExpressions::of(db(h), ExpressionFields(h), id);
+    return EntryExpressions::of(h.db(), ExpressionFields(h), id);
 }
 
 qint64 partnerCount(CDBHandler& h, qint64 id) {
-    return EntryExpressions::count(db(h), QStringLiteral("ID <> ?"), {id});
+    return EntryExpressions::count(h.db(), QStringLiteral("ID <> ?"), {id});
 }
 
 void forEachPartner(CDBHandler& h, qint64 id,
                     const std::function<void(qint64, const QString&, const QString&)>& fn) {
-    EntryExpressions::forEach(db(h), ExpressionFields(h), QStringLiteral("ID <> ?"), {id},
+    EntryExpressions::forEach(h.db(), ExpressionFields(h), QStringLiteral("ID <> ?"), {id},
                               [&](qint64 partner, const EntryRow& r) {
                                   fn(partner, r.expression(1), r.expression(2));
                                   return true;

@@ -20,9 +20,6 @@ struct Relation {
     QString typ;        // as stored
 };
 
-// The open database of the handler (CDBHandler::db()); "object closed" when there is none.
-Database& db(CDBHandler& h);
-
 // Every relation that names the entry at either end, in storage order.
 QList<Relation> relationsOf(Database& db, qint64 id);
 

@@ -314,7 +314,7 @@ bool NeueRelation::CreateRelation() {
         if (t.isEmpty())
             return;
         CDBHandler& h = Forms::form1()->clsdb;
-        Database& db = RelationStore::db(h);
+        Database& db = h.db();
         if (RelationStore::find(db, id, partner, t)) {
             ZeigeMeldung(tr("This Reference already exists."), MsgStyle::Exclamation);
             return;
@@ -344,7 +344,7 @@ bool NeueRelation::ChangeRelation() {
         const qint64 partner = g.TextMatrix(row, Relationen::ColPartner).toLongLong();
         const qint64 rowid = g.TextMatrix(row, Relationen::ColRowid).toLongLong();
         const QString neu = Combo1->currentText();
-        Database& db = RelationStore::db(Forms::form1()->clsdb);
+        Database& db = Forms::form1()->clsdb.db();
         if (RelationStore::find(db, id, partner, neu)) {
             ZeigeMeldung(tr("This Reference already exists."), MsgStyle::Exclamation);
             return;

@@ -170,7 +170,7 @@ bool Relationen::AktualisiereListe() {
         }
         m_id = cell.toInt();
         Form1* f = Forms::form1();
-        for (const RelationStore::Relation& r : RelationStore::relationsOf(RelationStore::db(f->clsdb), m_id))
+        for (const RelationStore::Relation& r : RelationStore::relationsOf(f->clsdb.db(), m_id))
             AddOneRow(r.partner, r.typ, r.rowid);
         FlexGrid& g = *MSFlexGrid1;
         g.setCol(ColTyp);
@@ -361,7 +361,7 @@ void Relationen::Delete_Click() {
             return;
         const qint64 rowid = g.TextMatrix(r, ColRowid).toLongLong();
         // The row leaves the grid only once it left the file.
-        if (!RelationStore::remove(RelationStore::db(Forms::form1()->clsdb), rowid)) {
+        if (!RelationStore::remove(Forms::form1()->clsdb.db(), rowid)) {
             ZeigeMeldung(tr("The Reference could not be found!"), MsgStyle::Critical);
             return;
         }

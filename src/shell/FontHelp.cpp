@@ -22,11 +22,6 @@
 
 namespace {
 
-// The design's measures rounded to the nearest pixel.
-constexpr int px(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
 constexpr int kColumns = 9;
 
 // The characters of the buttons, row by row, nine to a row.
@@ -65,23 +60,23 @@ FontHelp::FontHelp() : QDialog(nullptr, DialogFrame::closeOnly()) {
 
     Command9 = named<QPushButton>("Command9", this);
     Command9->setDefault(true);
-    Command9->setFixedSize(px(1335), px(375));
+    Command9->setFixedSize(twipsToPixelsRounded(1335), twipsToPixelsRounded(375));
     connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
 
     // One paragraph that the box wraps to its width.
     Text2 = named<QPlainTextEdit>("Text2", this);
     Text2->setReadOnly(true);
-    Text2->setFixedSize(px(3615), px(2295));
+    Text2->setFixedSize(twipsToPixelsRounded(3615), twipsToPixelsRounded(2295));
 
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(px(410 - 375));
-    grid->setVerticalSpacing(px(405 - 375));
+    grid->setHorizontalSpacing(twipsToPixelsRounded(410 - 375));
+    grid->setVerticalSpacing(twipsToPixelsRounded(405 - 375));
     for (int i = 0; i < int(std::size(kCharacters)); ++i) {
         const QString c{QChar(kCharacters[i])};
         auto* b = new QPushButton(c, this);
         b->setObjectName(buttonName(i));
         b->setFont(charFont);
-        b->setFixedSize(px(375), px(375));
+        b->setFixedSize(twipsToPixelsRounded(375), twipsToPixelsRounded(375));
         connect(b, &QPushButton::clicked, this, [this, c] { AddToActive(c); });
         grid->addWidget(b, rowOf(i), columnOf(i));
         characterButtons << b;
@@ -100,25 +95,27 @@ FontHelp::FontHelp() : QDialog(nullptr, DialogFrame::closeOnly()) {
     for (char16_t ch : kCharacters)
         widest = std::max(widest, fm.horizontalAdvance(QChar(ch)));
     const QSize least = Text1->minimumSizeHint(); // the font's widest glyph with the box's frame
-    const int side = std::max({px(375), least.height(), least.width() - fm.maxWidth() + widest + 4});
+    const int side =
+        std::max({twipsToPixelsRounded(375), least.height(), least.width() - fm.maxWidth() + widest + 4});
     Text1->setFixedSize(side, side);
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(0);
     bottom->addWidget(Label2, 0, Qt::AlignBottom);
-    bottom->addSpacing(px(90));
+    bottom->addSpacing(twipsToPixelsRounded(90));
     bottom->addStretch(1);
     bottom->addWidget(Text1);
-    bottom->addSpacing(px(2400 - 2295));
+    bottom->addSpacing(twipsToPixelsRounded(2400 - 2295));
     bottom->addWidget(Command9);
 
     auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(px(120), px(120), px(150), px(90));
+    lay->setContentsMargins(twipsToPixelsRounded(120), twipsToPixelsRounded(120), twipsToPixelsRounded(150),
+                            twipsToPixelsRounded(90));
     lay->setSpacing(0);
     lay->addWidget(Text2);
-    lay->addSpacing(px(2520 - 2415));
+    lay->addSpacing(twipsToPixelsRounded(2520 - 2415));
     lay->addLayout(grid);
-    lay->addSpacing(px(6000 - 5730));
+    lay->addSpacing(twipsToPixelsRounded(6000 - 5730));
     lay->addLayout(bottom);
     lay->setSizeConstraint(QLayout::SetFixedSize);
 

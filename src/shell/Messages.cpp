@@ -10,7 +10,7 @@
 
 namespace {
 // -10000 twips, rounded to whole pixels (-667).
-constexpr int kOffScreenX = -((10000 + kTwipsPerPixel / 2) / kTwipsPerPixel);
+constexpr int kOffScreenX = -twipsToPixelsRounded(10000);
 static_assert(kOffScreenX == -667);
 
 // Puts the main window back where it stood, also when the box or an event handler throws. While

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kDefaultColPx = twipsToPixels(FlexGrid::DefaultColWidth);
 
-int twipsToPx(int twips) {
-    return (twips + FlexGrid::TwipsPerPixel / 2) / FlexGrid::TwipsPerPixel;
-}
-
 } // namespace
 
 // Marks a change of rows or columns, during which the scroll bars move without a Scroll event.
@@ -496,7 +492,7 @@ int FlexGrid::ColWidth(int c) const {
 void FlexGrid::setColWidth(int c, int twips) {
     if (!checkCol(c, "setColWidth"))
         return;
-    const int px = twips < 0 ? kDefaultColPx : twipsToPx(twips);
+    const int px = twips < 0 ? kDefaultColPx : twipsToPixelsRounded(twips);
     if (c < m_fixedCols) {
         m_fixedColPx = px;
         applyFixed();
@@ -517,7 +513,7 @@ int FlexGrid::RowHeight(int r) const {
 void FlexGrid::setRowHeight(int r, int twips) {
     if (!checkRow(r, "setRowHeight"))
         return;
-    const int px = twips < 0 ? -1 : twipsToPx(twips);
+    const int px = twips < 0 ? -1 : twipsToPixelsRounded(twips);
     if (r < m_fixedRows) {
         m_headerPx = px;
         applyFixed();
