@@ -10,7 +10,7 @@
 
 // Type mapping of the file format: 32-bit integer -> INTEGER; 16-bit integer -> INTEGER with a
 // range check; text of n characters -> TEXT with a length check; "empty not allowed" -> a further
-// check of length >= 1 (NULL passes both, as the old engine allowed a missing value); counter ->
+// check of length >= 1 (NULL passes both: a field may be left without a value); counter ->
 // INTEGER PRIMARY KEY AUTOINCREMENT, so numbers are never reused. The checks are named so that the
 // engine can name the field in its message. Only standard SQL: the file stays readable by any
 // SQLite tool.
@@ -39,7 +39,7 @@ QString shortColumn(const QString& table, const QString& field, int defaultValue
                           .arg(checkName(EngineError::kRangeCheckPrefix, table, field), q(field));
 }
 
-// defaultText: empty for none (the old format's "" default means no default value).
+// defaultText: empty for none, so an empty default and no default are the same: no DEFAULT clause.
 QString textColumn(const QString& table, const QString& field, int size, bool emptyAllowed,
                    const QString& defaultText = QString()) {
     QString col = q(field) + QStringLiteral(" TEXT");

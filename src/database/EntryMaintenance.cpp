@@ -60,7 +60,7 @@ QString entryMissing(const QString& column) {
     return QStringLiteral("(%1 IS NULL OR %1 NOT IN (SELECT \"ID\" FROM \"Vokabular\"))").arg(column);
 }
 
-// The integer value of a text, as the old engine converted "12" to 12.
+// The integer value of a text ("12" -> 12, blanks around it ignored); anything else is 13.
 qint64 toLong(const QString& text) {
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok);
@@ -229,7 +229,7 @@ qint64 CDBHandler::textKey(const QString& att, Recordset& rsTabelle) {
                    .arg(q(tableOf(rsTabelle)), q(rsTabelle.fieldName(1))),
                {att});
         key = d.lastInsertRowId();
-        // The engine counts past the old 32-bit counters; the caller's savepoint takes the row back.
+        // SQLite counts past our 32-bit counters (kMaxCounter); the caller's savepoint takes the row back.
         if (key > EngineError::kMaxCounter)
             throw EngineError::counterFull(tableOf(rsTabelle));
         if (auto it = m_textKeys.find(rsTabelle.tableName()); m_lookupActive && it != m_textKeys.end())

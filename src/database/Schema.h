@@ -28,8 +28,8 @@ inline constexpr char DBVersionProperty[] = "DBVersion";
 inline constexpr int PropTypeText = 10;
 inline constexpr int PropTypeInteger = 3;
 
-// The format version property read as a 16-bit integer, as the old engine converted it: a text
-// that is no number throws 13 ("Type mismatch"), one beyond 16 bits 6 ("Overflow").
+// The format version property read as a 16-bit integer (blanks around it ignored): a text that is
+// no number throws 13 ("Type mismatch"), one beyond 16 bits 6 ("Overflow").
 int versionNumber(const QString& text);
 
 // The nine tables in creation order.

@@ -307,7 +307,7 @@ void AddListBox::Add_Click() {
         if (text.isEmpty() || !addUnique(LbSelected, text))
             return;
         QScopedValueRollback<bool> changing(m_changingLists, true);
-        // As the old list box: once its item is gone, no item is current.
+        // Once its item is gone, no item of the available list is current (not a neighbour).
         if (removeAll(LbAvailable, text))
             LbAvailable->setCurrentItem(nullptr);
         const QString kind = valueListKind();
@@ -331,7 +331,7 @@ void AddListBox::Remove_Click() {
         QScopedValueRollback<bool> changing(m_changingLists, true);
         LstFkt::addItem(LbAvailable, text);
         delete LbSelected->takeItem(LbSelected->row(selected.first()));
-        // As the old list box: after a removal no item is selected.
+        // After a removal no item is selected, so Remove stays off until the user picks one.
         LbSelected->setCurrentRow(-1);
         LbSelected->clearSelection();
         Remove->setEnabled(!LbSelected->selectedItems().isEmpty());

@@ -25,7 +25,7 @@ protected:
 private:
     DialogKeys(QWidget* dialog, Action onEnter, Action onEscape);
 
-    // The old key code of a key event: 13 for Return and keypad Enter, 27 for Escape, else 0.
+    // The key code KeyPressDialog takes: 13 for Return and keypad Enter, 27 for Escape, else 0.
     static int keyAscii(const QKeyEvent* e);
     // Enter (13) runs the OK action, Escape (27) the Cancel action; true when the key was one of them.
     bool KeyPressDialog(int keyAscii);

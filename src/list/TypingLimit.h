@@ -5,7 +5,7 @@
 
 class QLineEdit;
 
-// Limits what the user types into a line edit, as the old text boxes' maximum length did: an edit
+// Limits what the user types into a line edit to a maximum length: an edit
 // of the user may not leave the text longer than the limit and longer than it was before; of the
 // characters it inserts only as many are kept as fit. Text set by the program (setText) is never
 // cut, and a text over the limit can still be shortened.

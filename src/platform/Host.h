@@ -13,7 +13,8 @@ class QDialog;
 class QPrinter;
 class QWidget;
 
-// Message-box style codes and answers of the old message box, passed through unchanged.
+// Message-box style codes (a button set plus an icon plus 256 for the second button as default)
+// and the answers messageBox() returns.
 namespace MsgStyle {
 inline constexpr int OkOnly = 0;
 inline constexpr int OkCancel = 1;
@@ -49,7 +50,7 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // A message box with the old style code (see messageBoxStyle()); returns 1 OK, 2 Cancel, 6 Yes, 7 No.
+    // A message box with a MsgStyle code (see messageBoxStyle()); returns 1 OK, 2 Cancel, 6 Yes, 7 No.
     // The production box carries the property "lexiqoMessageBox" so that the activation service can
     // tell it from our windows.
     virtual int messageBox(const QString& text, int style, const QString& title) = 0;
@@ -68,7 +69,7 @@ public:
     virtual QDate today() = 0;
     // A uniformly drawn integer in [0, bound); bound > 0.
     virtual quint32 random(quint32 bound) = 0;
-    // Lets the event loop run pending events once (the old DoEvents).
+    // Lets the event loop run pending events once (repaints, focus changes) before the caller goes on.
     virtual void processEvents() = 0;
 };
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 // A failure of the engine, a file or a check of ours, carried up to the nearest handler.
-// The number follows the old error numbers where callers test for one (19001 = already reported).
+// Callers tell failures apart by the number (EngineError's numbers; 19001 = already reported).
 struct LxbError : std::exception {
     int number = 0;
     QString description;

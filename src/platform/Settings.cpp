@@ -12,7 +12,7 @@
 namespace {
 
 QString groupPath(const QString& section) {
-    // "\" separates nested sections, as in the old store; QSettings nests at "/".
+    // "\" separates nested sections in our section paths; QSettings nests at "/".
     return QString(section).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 

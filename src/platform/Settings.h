@@ -11,8 +11,8 @@
 // The per-user settings store: values by application name, section and key, kept in an INI file of
 // the user's configuration folder. A section path such as "Queries\F\N" nests groups at each "\";
 // pass names typed by the user or taken from file names through settingsName() first so that a
-// "/" or "\" in them cannot nest or collide. A key and a section of the same name are two things,
-// as in the old store: each is deleted without the other. Every value reads back as the text its
+// "/" or "\" in them cannot nest or collide. A key and a section of the same name are two things:
+// each is deleted without the other. Every value reads back as the text its
 // line holds, also a line edited by hand that QSettings would take for a list or a typed value.
 // A change whose write fails is forgotten: it is neither seen nor written later.
 QString GetSetting(const QString& appName, const QString& section, const QString& key,

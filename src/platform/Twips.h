@@ -1,7 +1,7 @@
 #pragma once
 
-// The windows' designs measure in twips; at 96 dpi a pixel is 15 of them. Sizes taken from the
-// designs pass through these functions, never through a local 15.
+// The windows give their fixed sizes in twips; at 96 dpi a pixel is 15 of them. Every such size
+// passes through these functions, never through a local 15.
 inline constexpr int kTwipsPerPixel = 15;
 
 constexpr int twipsToPixels(int twips) {

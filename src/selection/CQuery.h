@@ -18,7 +18,7 @@ class Database;
 //   alternatives, the kinds must all hold. An entry matching through several link rows is still one row of
 //   the result.
 //
-// Typed patterns are compared by the engine's LIKE (the old pattern language, without case);
+// Typed patterns are compared by our like() (the pattern language of JetLike.h, without case);
 // values chosen from value lists are compared literally, without case.
 class CQuery {
 public:

@@ -49,7 +49,8 @@ QStringList pageKeywords(const QString& html) {
     return words;
 }
 
-// The empty-setting message and the description of a failure, as the old help commands showed them.
+// Help without a help file set shows this message; a failure to show help shows its description
+// (runHelp). Both come in a message box, not in the help window.
 void reportNoHelpFile() {
     const Form1* f = Forms::loaded<Form1>();
     host().messageBox(QCoreApplication::translate("Help", "Help content could not be displayed. No help file "

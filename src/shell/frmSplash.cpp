@@ -142,7 +142,7 @@ void frmSplash::closeSplash() {
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* e) {
-    // Keys that type a character close the window, as the old key-press event did.
+    // Keys that type a character close the window; Shift, arrows and the like do not.
     if (!e->text().isEmpty())
         closeSplash();
     else

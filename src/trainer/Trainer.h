@@ -29,8 +29,8 @@ class QComboBox;
 class SynonymSpin;
 struct TypedAnswerResult;
 
-// The controls of the trainer window, by their names in the window's design, and the state of its
-// view. Only the window changes them; tests reach them through Trainer::ui().
+// The controls of the trainer window, by their names, and the state of its view. Only the window
+// changes them; tests reach them through Trainer::ui().
 struct TrainerControls {
     // The toolbar's buttons by index; 4 and 7 are separators.
     enum ToolbarIndex {
@@ -197,7 +197,7 @@ private:
     bool bSetzeRefCombo = false;
 
     // ---- Options (not stored; every start begins with the defaults). The order and test options
-    // by their names in the window's design; the asked language is Options.lang1Asked.
+    // by their names; the asked language is Options.lang1Asked.
     TrainingOptions Options;
     bool& OptSequentiell = Options.sequentiell;
     bool& OptShuffle = Options.shuffle;

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(r.log, QStringList({"deactivate A", "activate B", "deactivate B", "activate A"}));
     }
 
-    // Qt activates the window again after a message box; the old toolkit raised nothing there.
+    // Qt activates the window again after a message box; the service raises nothing there.
     void messageBoxOverWindowRaisesNothing() {
         auto a = window("A");
         QVERIFY(activate(a.get()));

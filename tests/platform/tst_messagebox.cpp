@@ -268,7 +268,7 @@ private slots:
                                 .arg(expected.y())));
     }
 
-    // A Yes/No question cannot be closed without an answer, as the old box could not.
+    // A Yes/No question cannot be closed without an answer: neither Escape nor the close box ends it.
     void yesNoRefusesClose() {
         bool closed = true;
         withNextBox([&](QMessageBox* box) {

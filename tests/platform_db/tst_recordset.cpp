@@ -77,7 +77,8 @@ private slots:
         QCOMPARE(rs->AbsolutePosition(), 1);
         rs->FindFirst(QStringLiteral("Score = ?"), {42});
         QVERIFY(rs->NoMatch());
-        // The old key look-up "ID LIKE '<n>'" and the walk over "ID LIKE '*'".
+        // A key look-up "ID LIKE '<n>'" (the integer matches as its decimal text) and a walk over
+        // "ID LIKE '*'".
         rs->FindFirst(QStringLiteral("ID LIKE ?"), {QStringLiteral("17")});
         QVERIFY(!rs->NoMatch());
         QCOMPARE(rs->text(QStringLiteral("text")), QStringLiteral("w17"));
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(t.db->scalar(QStringLiteral("SELECT max(ID) FROM %1").arg(table)).toInt(), 4);
     }
 
-    // The old counters were 32-bit: a table whose next number would pass 2^31-1 takes no more
+    // Counters are 32-bit: a table whose next number would pass 2^31-1 takes no more
     // rows. AddNew says so and changes nothing, also when the stored numbers are far beyond.
     void addNewAtTheCounterEnd_data() {
         QTest::addColumn<QString>("table"); // Wort counts with AUTOINCREMENT, Plain by its rowid only
@@ -438,7 +439,7 @@ private slots:
         QCOMPARE(rs->text(QStringLiteral("Text")), QStringLiteral("sieben"));
     }
 
-    // Columns of several tables give a read-only copy; the old dynaset texts open as tables.
+    // Columns of several tables give a read-only copy; "SELECT * FROM <table>" texts open as tables.
     void readOnlyQueryAndDynasetTexts() {
         TestDb t(3);
         t.db->exec(QStringLiteral("INSERT INTO Link VALUES(1, 7), (3, 8)"));

@@ -117,9 +117,10 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // The flag: set by every text criterion (the additional information included) and by the
-    // reset; not by tabs, pairs or dates; cleared only by a search that finds entries. OK searches
-    // only while it is set, then hides the window.
+    // The flag: set by a value moved into "Search for" (button or double-click), a changed date,
+    // every text criterion (the additional information included; the same text again is no change)
+    // and the reset; not by a move with nothing selected; cleared by a search that finds entries.
+    // OK (also Enter) searches only while it is set, and hides the window either way; Esc closes it.
     void changesAndOk() {
         ScriptedHost h;
         Form2* f = openDefault();

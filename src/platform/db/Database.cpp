@@ -140,7 +140,7 @@ QVariant cellValue(const RawCell& c) {
 
 namespace {
 
-// like(pattern, text) with the old engine's pattern language.
+// like(pattern, text) with our pattern language (JetLike.h).
 void likeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);

@@ -21,8 +21,8 @@ class Transaction;
 inline constexpr char kNoCaseCollation[] = "LXB_NOCASE";
 
 // One open SQLite file (a .lxb). Every failure is thrown as LxbError (numbers in EngineErrors.h).
-// Each connection has journal_mode=DELETE, synchronous=FULL, foreign_keys=OFF, our Jet-style
-// like() (replaces LIKE) and the LXB_NOCASE collation.
+// Each connection has journal_mode=DELETE, synchronous=FULL, foreign_keys=OFF, our like() with the
+// pattern language of JetLike.h (replaces LIKE) and the LXB_NOCASE collation.
 class Database {
 public:
     // One result row of query()/forEachRow(); valid only inside the callback.
@@ -121,8 +121,8 @@ public:
     // Table properties in the metadata table TableProperties(TableName, PropName, PropType,
     // PropValue). A missing table or row is a missing property (nullopt). Names match exactly.
     std::optional<QString> getProperty(const QString& table, const QString& name);
-    // Creates TableProperties when needed; inserts or replaces the property. type is the old
-    // property type code (e.g. 10 text, 3 integer), kept for the reader.
+    // Creates TableProperties when needed; inserts or replaces the property. type is the
+    // property type code (e.g. 10 text, 3 integer; see Schema.h), kept for the reader.
     void setProperty(const QString& table, const QString& name, int type, const QString& value);
     // Removes a property; no error when it does not exist.
     void deleteProperty(const QString& table, const QString& name);
@@ -140,7 +140,7 @@ public:
     // that is not among the result columns -> 3265.
     std::unique_ptr<Recordset> openQuery(const QString& sql, const QVariantList& values = {},
                                          const QString& keyColumn = QString());
-    // Opens "SELECT * FROM <table>" style texts as table recordsets (the old dynaset texts):
+    // Opens "SELECT * FROM <table>" style texts as table recordsets:
     // a plain "SELECT * FROM name" becomes openTable(name); anything else is openQuery(sql) keyed
     // by its "ID" column when it has one.
     std::unique_ptr<Recordset> openRecordset(const QString& sql);

@@ -6,8 +6,8 @@
 
 struct sqlite3;
 
-// Error numbers of the engine layer (they follow the old engine's numbers where callers test
-// for one) and their descriptions.
+// Error numbers of our engine layer and their descriptions. Callers test for some of the numbers,
+// so a number never changes its meaning.
 namespace EngineError {
 inline constexpr int NoCurrentRecord = 3021;     // "No current record."
 inline constexpr int UpdateWithoutEdit = 3020;   // "Update or CancelUpdate without AddNew or Edit."
@@ -36,8 +36,8 @@ inline constexpr int NumericOverflow = 3349;     // value outside a numeric fiel
 inline constexpr int ObjectClosed = 3420;        // "Object invalid or no longer set."
 inline constexpr int EngineFailure = 3000;       // anything else the engine reports
 
-// The largest counter value: the old engine's counters were 32-bit, and the program reads entry
-// IDs as such. A table whose next number would pass it takes no more rows.
+// The largest counter value: the program keeps entry IDs and other keys as 32-bit integers.
+// A table whose next number would pass it takes no more rows.
 inline constexpr qint64 kMaxCounter = 2147483647;
 
 // Names of CHECK constraints that errors are mapped from: CONSTRAINT "len:Table.Field"

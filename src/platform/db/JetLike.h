@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-// The pattern language of the old engine's LIKE: '*' any run, '?' one character, '#' one digit
-// 0-9, "[abc]", "[a-z]", "[!abc]" (a '-' first or last in a list is literal, "[]" matches the
-// empty string); '%' and '_' are ordinary characters. The whole text must match. Comparison folds
-// case by simple Unicode case folding (one character to one, so "ß" stays one character).
+// The pattern language of our SQL's like(): '*' any run, '?' one character, '#' one digit 0-9,
+// "[abc]", "[a-z]", "[!abc]" (a '-' first or last in a list is literal, "[]" matches the empty
+// string); '%' and '_' are ordinary characters. The whole text must match. Comparison folds case by
+// simple Unicode case folding (one character to one, so "ß" stays one character).
 
 // Simple case folding of every code point.
 QString jetFold(QStringView text);

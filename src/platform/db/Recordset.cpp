@@ -1281,7 +1281,7 @@ void Recordset::Update() {
         if (keep.anchor && newRowid <= r.anchorKey)
             keep.anchor = false;
     } else {
-        r.keys.push_back(newRowid); // added rows show at the end, as in a dynaset
+        r.keys.push_back(newRowid); // added rows show at the end of the keyset
     }
     afterOwnWrite(r, keep);
     cancelEdit(r);

@@ -10,7 +10,7 @@
 
 class Database;
 
-// A cursor with the old recordset vocabulary over SQLite. Opened by Database::openTable,
+// A cursor over SQLite (find, move, edit, add, delete). Opened by Database::openTable,
 // Database::openQuery or Database::openRecordset, positioned on the first row. One current record
 // (or none); every failure is thrown as LxbError. Using a recordset after Close() or after its
 // database was closed -> 3420; a recordset may outlive its Database object safely.

@@ -31,7 +31,7 @@ struct FlexGrid::StructuralChange {
 
 FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
     watchApplicationState();
-    m_store.setCols(2); // the old control's default: 2 x 2 with one fixed row and column
+    m_store.setCols(2); // a new grid: 2 x 2 with one fixed row and column
     m_store.setRows(2);
     m_model = new GridModel(m_store, this);
 

@@ -19,7 +19,8 @@ class QKeyEvent;
 class QMouseEvent;
 class QTableView;
 
-// The grid of the windows, with the vocabulary of the old grid control.
+// The windows' grid: Rows/Cols, TextMatrix, the current cell and selection, widths, sorting and
+// the events below, over our own compact model and a QTableView.
 //
 // Rows and columns count from 0 and include the fixed ones: with FixedRows 1 row 0 is the header row
 // (shown as the view's header; TextMatrix(0, c) is its text) and the data rows are 1..Rows-1; with
@@ -31,7 +32,7 @@ class QTableView;
 // Units: ColWidth and RowHeight are in twips (15 twips = 1 pixel); every position (cell rectangles,
 // mouse coordinates) is in pixels relative to this widget.
 //
-// Events are the old control's, as Qt signals:
+// Events, as Qt signals:
 // - LeaveCell is raised before the current cell changes, whether the user (keys, mouse presses on a
 //   cell, a header or the fixed column) or code (setRow, setCol) moves it, while the old cell is still
 //   current. It is not raised when the cell stays, nor by operations that keep the current cell's
@@ -42,7 +43,7 @@ class QTableView;
 // - GotFocus when the grid gains the keyboard focus, except when a popup menu closes, when the
 //   application comes back from another application, and while input is disabled. LostFocus
 //   whenever it loses the focus (to another widget, window, popup or application).
-// - KeyDown(keyCode, shift) / KeyPress(keyAscii) / KeyUp(keyCode, shift) with the old key codes (see
+// - KeyDown(keyCode, shift) / KeyPress(keyAscii) / KeyUp(keyCode, shift) with the grid's key codes (see
 //   GridKeys.h). Tab and Shift+Tab stay in the grid: they raise KeyDown 9 and KeyPress 9 and move
 //   nothing. The grid moves the current cell itself on the arrow keys, Home/End (Ctrl: first/last
 //   row), Page Up/Down; with Shift they extend the selection. Zero-width columns and zero-height rows
@@ -225,7 +226,7 @@ private:
     int dataRows() const { return Rows() - m_fixedRows; }
     bool validRow(int r) const { return r >= 0 && r < Rows(); }
     bool validCol(int c) const { return c >= 0 && c < Cols(); }
-    // Valid, or warns that `where` got no such row/column (the old control raised an error there).
+    // Valid, or warns that `where` got no such row/column (a caller's fault; the call then does nothing).
     bool checkRow(int r, const char* where) const;
     bool checkCol(int c, const char* where) const;
     void moveCurrent(int r, int c);

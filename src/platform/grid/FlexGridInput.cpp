@@ -13,7 +13,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-// Keys, mouse and focus of the grid: the old control's events and its own moves of the current cell.
+// Keys, mouse and focus of the grid: the events it raises and its own moves of the current cell.
 
 namespace {
 

@@ -12,8 +12,8 @@ struct KeyPair {
     int vk;
 };
 
-// Keys whose Qt code differs from the old code. Shifted punctuation maps to the key it is typed on
-// with a US layout, as the old key-down event reported the key, not the character.
+// Keys whose Qt code differs from the grid's key code. Shifted punctuation maps to the key it is
+// typed on with a US layout: KeyDown reports the key, not the character.
 constexpr KeyPair kKeys[] = {
     {Qt::Key_Backspace, VK::Back},
     {Qt::Key_Tab, VK::Tab},
@@ -76,7 +76,7 @@ constexpr KeyPair kKeys[] = {
     {Qt::Key_Asterisk, '8'},
     {Qt::Key_ParenLeft, '9'},
     {Qt::Key_ParenRight, '0'},
-    // German layout keys, as its old key codes gave them.
+    // The letter keys of a German layout, each with its own key code.
     {Qt::Key_Udiaeresis, 186},
     {Qt::Key_Odiaeresis, 192},
     {Qt::Key_Adiaeresis, 222},

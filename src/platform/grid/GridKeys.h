@@ -4,8 +4,8 @@
 
 class QKeyEvent;
 
-// The key codes, shift states and mouse-button codes of the old toolkit, which the windows' key and
-// mouse handlers compare against (Tab 9, Enter 13, Esc 27, arrows 37 to 40, Ctrl 17 ...).
+// The grid's key codes, shift states and mouse-button codes: the numbers the windows' key and mouse
+// handlers compare against (Tab 9, Enter 13, Esc 27, arrows 37 to 40, Ctrl 17 ...).
 namespace VK {
 inline constexpr int Back = 8;
 inline constexpr int Tab = 9;
@@ -48,14 +48,14 @@ inline constexpr int Middle = 4;
 
 namespace GridKeys {
 
-// The old key code of a Qt key (US layout for punctuation; 0 when the key has none).
+// The grid's key code of a Qt key (US layout for punctuation; 0 when the key has none).
 int keyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Shift bits of the modifiers.
 int shiftState(Qt::KeyboardModifiers modifiers);
-// The shift state of a key press or release as the old toolkit reported it: a modifier key counts
-// itself while it goes down and no longer once it is released.
+// The shift state of a key press or release: a modifier key counts itself while it goes down and
+// no longer once it is released.
 int shiftState(const QKeyEvent& e);
-// The character a key press types, as the old key-press event gave it: 8, 9, 13 and 27 for
+// The character a key press types, as KeyPress passes it: 8, 9, 13 and 27 for
 // Backspace, Tab, Enter and Esc, 1 to 26 for Ctrl with a letter, otherwise the Unicode code point of
 // the typed text; 0 when the key types nothing (arrows, Delete, function keys, Alt combinations).
 int keyAscii(const QKeyEvent& e);

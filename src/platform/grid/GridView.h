@@ -4,7 +4,7 @@
 
 // The grid's table view. Besides the usual vertical range (which ends where the last row reaches
 // the bottom), it can show any row at the top, also one of the last rows with empty space below
-// them, as the old grid control did when a row was made its top row. That extra range lasts until
+// them, when FlexGrid::setTopRow makes such a row the top row. That extra range lasts until
 // the view is scrolled back up within its usual range; it never grows by scrolling.
 class GridView final : public QTableView {
     Q_OBJECT

@@ -6,9 +6,10 @@
 
 class QWidget;
 
-// Raises Activate and Deactivate the way the old toolkit did: only when the focus moves from one of
-// our own top-level windows to another. Qt sends WindowActivate whenever a window gets the focus
-// back, after every message box and file dialog too; windows hook their Activate logic here instead.
+// Raises Activate and Deactivate only when the focus moves from one of our own top-level windows to
+// another: that is what the windows' Activate logic expects. Qt sends WindowActivate whenever a window gets
+// the focus back, after every message box and file dialog too; windows hook their Activate logic here
+// instead.
 //
 // Windows register with track(); a window is forgotten when it is destroyed (no Deactivate then).
 // When a tracked window becomes active and it is not the tracked window that was active last, the

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-// What a message box of the old style code looks like: its buttons (by the answer each gives, in
+// What a message box of a style code (MsgStyle) looks like: its buttons (by the answer each gives, in
 // order), its icon, which button is the default and what Escape or the close box answer.
 enum class MsgIcon { None, Stop, Question, Warning, Information };
 

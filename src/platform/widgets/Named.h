@@ -3,9 +3,9 @@
 #include <QLatin1String>
 #include <utility>
 
-// Creates a widget, layout or action under its name in the window's design: tests, the activation
-// service and the help find controls by that name. The arguments go to the constructor as they are
-// (typically a text and the parent).
+// Creates a widget, layout or action under the given object name: tests, the activation service and
+// the help find controls by that name. The arguments go to the constructor as they are (typically a
+// text and the parent).
 template <class T, class... Args>
 T* named(const char* name, Args&&... args) {
     auto* object = new T(std::forward<Args>(args)...);
