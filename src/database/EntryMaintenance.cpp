@@ -60,7 +60,7 @@ QString entryMissing(const QString& column) {
     return QStringLiteral("(%1 IS NULL OR %1 NOT IN (SELECT \"ID\" FROM \"Vokabular\"))").arg(column);
 }
 
-// The integer value of a text ("12" -> 12, blanks around it ignored); anything else is 13.
+// The integer value of a text ("12" -> 12, blanks around it ignored); any other text is a type mismatch (13).
 qint64 toLong(const QString& text) {
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok);

@@ -21,7 +21,7 @@ bool jetLike(QStringView text, QStringView pattern);
 // negative, 0 or positive.
 int jetCompareNoCase(QStringView a, QStringView b);
 
-// A pattern compiled once and matched against many texts (grid search, the SQL like()).
+// A pattern compiled once and matched against many texts (the SQL like()).
 class JetPattern {
 public:
     explicit JetPattern(QStringView pattern);
