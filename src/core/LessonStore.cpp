@@ -71,7 +71,9 @@ bool LessonStore::contains(const QString& name) const {
 
 int LessonStore::PrepareAuswahl(SettingsBatch& batch, const QString& name) const {
     const QString fileKey = MakeSubKey(QString());
-    const auto pairs = batch.all(fileKey);
+    // The index as the file holds it now: another copy of the program may have taken a number
+    // since this one last read the file.
+    const auto pairs = batch.allOnDisk(fileKey);
     // The lesson's own sections go whether or not the index lists it: sections left by a hand edit
     // must not mix with the new values.
     batch.remove(MakeSubKey(name));
@@ -99,14 +101,23 @@ int LessonStore::PrepareAuswahl(SettingsBatch& batch, const QString& name) const
     return n;
 }
 
+std::function<void()>& LessonStore::indexReadHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 int LessonStore::store(const QString& name, const LessonData& data) {
     // An empty name would make the file's index section the lesson's own section.
     if (!hasFile() || trimBlanks(name).isEmpty())
         throw LxbError(5, QCoreApplication::translate("LessonStore", "A lesson needs a name."));
-    SettingsBatch b(m_app);
+    // Choosing the number and writing it are one turn of the settings file's lock, so that two
+    // running copies never take the same free number.
+    SettingsBatch b(m_app, SettingsBatch::Access::Exclusive);
     if (!b.isWritable())
         notWritable(b);
     const int n = PrepareAuswahl(b, name);
+    if (indexReadHook())
+        indexReadHook()();
     b.save(MakeSubKey(QString()), QStringLiteral("I%1").arg(n), name);
     const QString section = MakeSubKey(name);
     for (size_t k = 0; k < kListSections.size(); ++k) {
@@ -193,11 +204,13 @@ std::optional<LessonData> LessonStore::load(const QString& name) const {
 }
 
 LessonStore::Removed LessonStore::remove(const QString& name) {
-    SettingsBatch b(m_app);
-    const QString fileKey = MakeSubKey(QString());
     if (name.isEmpty())
         return Removed::NotFound;
-    const auto pairs = hasFile() ? b.all(fileKey) : QList<QPair<QString, QString>>();
+    // What to delete is read from the file and deleted in one turn of its lock: only the keys that
+    // still name the lesson go, never a number another copy has given to a lesson of its own since.
+    SettingsBatch b(m_app, SettingsBatch::Access::Exclusive);
+    const QString fileKey = MakeSubKey(QString());
+    const auto pairs = hasFile() ? b.allOnDisk(fileKey) : QList<QPair<QString, QString>>();
     if (pairs.isEmpty())
         return Removed::NoLessons;
     QStringList keys;
@@ -208,6 +221,8 @@ LessonStore::Removed LessonStore::remove(const QString& name) {
         return Removed::NotFound;
     if (!b.isWritable())
         notWritable(b);
+    if (indexReadHook())
+        indexReadHook()();
     for (const QString& key : keys)
         b.remove(fileKey, key);
     b.remove(MakeSubKey(name));

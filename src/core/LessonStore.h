@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 class SettingsBatch;
@@ -35,7 +36,9 @@ struct LessonData {
 // are left alone), and one section per lesson with its criteria.
 // The file name and the lesson name are escaped (settingsName) inside section names, so a "\" or
 // "/" in either cannot nest sections; the index keeps the raw name. Every operation is one batch
-// on one settings object, written once.
+// on one settings object, written once. Saving and deleting read the index from the file and write
+// under the settings file's lock, so two running copies of the program never share an index number
+// or delete each other's.
 class LessonStore {
 public:
     // The sections of the six value-list pairs, in the order LessonData::lists keeps them.
@@ -69,8 +72,12 @@ public:
     Removed remove(const QString& name);
 
     // Deletes the sections of the name and returns the number of its index key, or the lowest free
-    // number when the index does not list it.
+    // number when the index does not list it. The index is read from the file as it is now.
     int PrepareAuswahl(SettingsBatch& batch, const QString& name) const;
+
+    // Called by store() and remove() while they hold the lock, after they read the index and before
+    // they write: lets a test have another copy act at that moment. Empty in the program.
+    static std::function<void()>& indexReadHook();
 
 private:
     QString m_app;
