@@ -16,6 +16,8 @@ const std::array<QString, 4> kFractionKeys{QStringLiteral("Prefix"), QStringLite
 const std::array<QString, 6> kDateKeys{QStringLiteral("DayMin"),   QStringLiteral("MonthMin"),
                                        QStringLiteral("YearMin"),  QStringLiteral("DayMax"),
                                        QStringLiteral("MonthMax"), QStringLiteral("YearMax")};
+// The marks of a bound that follows its limit: from-bound, to-bound.
+const std::array<QString, 2> kAtLimitKeys{QStringLiteral("MinAtLimit"), QStringLiteral("MaxAtLimit")};
 
 // The number n of a list item key "I" n; -1 for any other key.
 int indexNumber(const QString& key) {
@@ -138,12 +140,20 @@ int LessonStore::store(const QString& name, const LessonData& data) {
     }
     for (int range = 0; range < 2; ++range) {
         const auto& d = range == 0 ? data.eingabe : data.aenderung;
+        const auto& atLimit = range == 0 ? data.eingabeAtLimit : data.aenderungAtLimit;
         const QString s =
             section + (range == 0 ? QStringLiteral("\\Eingabe") : QStringLiteral("\\Aenderung"));
         // A range at its limits has no keys: loaded, it is at the limits of that day.
+        if (atLimit[0] && atLimit[1])
+            continue;
         const int count = range == 0 ? data.eingabeCount : data.aenderungCount;
         for (int i = 0; i < std::clamp(count, 0, 6); ++i)
             b.save(s, kDateKeys[size_t(i)], d[size_t(i)]);
+        // A bound at its limit keeps its date as shown, which a reader that knows no marks takes,
+        // and its mark.
+        for (size_t bound = 0; bound < 2; ++bound)
+            if (atLimit[bound])
+                b.save(s, kAtLimitKeys[bound], QStringLiteral("1"));
     }
     b.save(section + QStringLiteral("\\Msc"), QStringLiteral("Zusatz"), data.zusatz);
     b.save(section + QStringLiteral("\\Msc"), QStringLiteral("Beispielsatz"), data.beispielsatz);
@@ -189,14 +199,20 @@ std::optional<LessonData> LessonStore::load(const QString& name) const {
     for (int range = 0; range < 2; ++range) {
         auto& dates = range == 0 ? d.eingabe : d.aenderung;
         int& count = range == 0 ? d.eingabeCount : d.aenderungCount;
+        auto& atLimit = range == 0 ? d.eingabeAtLimit : d.aenderungAtLimit;
         const QString s =
             section + (range == 0 ? QStringLiteral("\\Eingabe") : QStringLiteral("\\Aenderung"));
-        // The first missing key ends the range.
+        for (size_t bound = 0; bound < 2; ++bound)
+            atLimit[bound] = b.get(s, kAtLimitKeys[bound]) == QLatin1String("1");
+        // The first missing key ends the range; a bound that follows its limit needs no dates.
         count = 0;
-        while (count < 6 && b.contains(s, kDateKeys[size_t(count)])) {
+        while (count < 6 && (atLimit[size_t(count / 3)] || b.contains(s, kDateKeys[size_t(count)]))) {
             dates[size_t(count)] = b.get(s, kDateKeys[size_t(count)]);
             ++count;
         }
+        // A range without dates and marks was at its limits when it was saved.
+        if (count == 0 && !atLimit[0] && !atLimit[1])
+            atLimit = {true, true};
     }
     d.zusatz = b.get(section + QStringLiteral("\\Msc"), QStringLiteral("Zusatz"));
     d.beispielsatz = b.get(section + QStringLiteral("\\Msc"), QStringLiteral("Beispielsatz"));

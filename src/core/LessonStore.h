@@ -18,13 +18,20 @@ struct LessonData {
     std::array<QString, 4> lang1; // prefix, main part, suffix, comment
     std::array<QString, 4> lang2;
     // Day, month, year of the from-date, then of the to-date. Only the first eingabeCount
-    // (aenderungCount) keys are stored, or were present when read; the rest are empty. A range at
-    // its limits (earliest entry date to today) is stored with no keys, so that it means the
-    // limits of the day the lesson is loaded.
+    // (aenderungCount) keys are stored, or were present when read (the keys of a bound that
+    // follows its limit count as present); the rest are empty.
     std::array<QString, 6> eingabe;
     std::array<QString, 6> aenderung;
     int eingabeCount = 6;
     int aenderungCount = 6;
+    // Whether the from-bound and the to-bound of a range follow the range's limits (the earliest
+    // entry date, today) when the lesson is loaded, instead of their stored dates: a bound that was
+    // at its limit when the lesson was saved. A range with both bounds at their limits is stored
+    // without keys. With one bound at its limit all six dates are stored as shown, and a key
+    // "MinAtLimit" or "MaxAtLimit" with the value "1" marks the bound; a lesson without such a
+    // key (saved before they existed) loads its dates as stored.
+    std::array<bool, 2> eingabeAtLimit{};
+    std::array<bool, 2> aenderungAtLimit{};
     QString zusatz;
     QString beispielsatz;
 
