@@ -16,6 +16,8 @@ const std::array<QString, 4> kFractionKeys{QStringLiteral("Prefix"), QStringLite
 const std::array<QString, 6> kDateKeys{QStringLiteral("DayMin"),   QStringLiteral("MonthMin"),
                                        QStringLiteral("YearMin"),  QStringLiteral("DayMax"),
                                        QStringLiteral("MonthMax"), QStringLiteral("YearMax")};
+// The marks of a bound that follows its limit: from-bound, to-bound.
+const std::array<QString, 2> kAtLimitKeys{QStringLiteral("MinAtLimit"), QStringLiteral("MaxAtLimit")};
 
 // The number n of a list item key "I" n; -1 for any other key.
 int indexNumber(const QString& key) {
@@ -71,7 +73,9 @@ bool LessonStore::contains(const QString& name) const {
 
 int LessonStore::PrepareAuswahl(SettingsBatch& batch, const QString& name) const {
     const QString fileKey = MakeSubKey(QString());
-    const auto pairs = batch.all(fileKey);
+    // The index as the file holds it now: another copy of the program may have taken a number
+    // since this one last read the file.
+    const auto pairs = batch.allOnDisk(fileKey);
     // The lesson's own sections go whether or not the index lists it: sections left by a hand edit
     // must not mix with the new values.
     batch.remove(MakeSubKey(name));
@@ -99,14 +103,23 @@ int LessonStore::PrepareAuswahl(SettingsBatch& batch, const QString& name) const
     return n;
 }
 
+std::function<void()>& LessonStore::indexReadHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 int LessonStore::store(const QString& name, const LessonData& data) {
     // An empty name would make the file's index section the lesson's own section.
     if (!hasFile() || trimBlanks(name).isEmpty())
         throw LxbError(5, QCoreApplication::translate("LessonStore", "A lesson needs a name."));
-    SettingsBatch b(m_app);
+    // Choosing the number and writing it are one turn of the settings file's lock, so that two
+    // running copies never take the same free number.
+    SettingsBatch b(m_app, SettingsBatch::Access::Exclusive);
     if (!b.isWritable())
         notWritable(b);
     const int n = PrepareAuswahl(b, name);
+    if (indexReadHook())
+        indexReadHook()();
     b.save(MakeSubKey(QString()), QStringLiteral("I%1").arg(n), name);
     const QString section = MakeSubKey(name);
     for (size_t k = 0; k < kListSections.size(); ++k) {
@@ -127,12 +140,20 @@ int LessonStore::store(const QString& name, const LessonData& data) {
     }
     for (int range = 0; range < 2; ++range) {
         const auto& d = range == 0 ? data.eingabe : data.aenderung;
+        const auto& atLimit = range == 0 ? data.eingabeAtLimit : data.aenderungAtLimit;
         const QString s =
             section + (range == 0 ? QStringLiteral("\\Eingabe") : QStringLiteral("\\Aenderung"));
         // A range at its limits has no keys: loaded, it is at the limits of that day.
+        if (atLimit[0] && atLimit[1])
+            continue;
         const int count = range == 0 ? data.eingabeCount : data.aenderungCount;
         for (int i = 0; i < std::clamp(count, 0, 6); ++i)
             b.save(s, kDateKeys[size_t(i)], d[size_t(i)]);
+        // A bound at its limit keeps its date as shown, which a reader that knows no marks takes,
+        // and its mark.
+        for (size_t bound = 0; bound < 2; ++bound)
+            if (atLimit[bound])
+                b.save(s, kAtLimitKeys[bound], QStringLiteral("1"));
     }
     b.save(section + QStringLiteral("\\Msc"), QStringLiteral("Zusatz"), data.zusatz);
     b.save(section + QStringLiteral("\\Msc"), QStringLiteral("Beispielsatz"), data.beispielsatz);
@@ -178,14 +199,20 @@ std::optional<LessonData> LessonStore::load(const QString& name) const {
     for (int range = 0; range < 2; ++range) {
         auto& dates = range == 0 ? d.eingabe : d.aenderung;
         int& count = range == 0 ? d.eingabeCount : d.aenderungCount;
+        auto& atLimit = range == 0 ? d.eingabeAtLimit : d.aenderungAtLimit;
         const QString s =
             section + (range == 0 ? QStringLiteral("\\Eingabe") : QStringLiteral("\\Aenderung"));
-        // The first missing key ends the range.
+        for (size_t bound = 0; bound < 2; ++bound)
+            atLimit[bound] = b.get(s, kAtLimitKeys[bound]) == QLatin1String("1");
+        // The first missing key ends the range; a bound that follows its limit needs no dates.
         count = 0;
-        while (count < 6 && b.contains(s, kDateKeys[size_t(count)])) {
+        while (count < 6 && (atLimit[size_t(count / 3)] || b.contains(s, kDateKeys[size_t(count)]))) {
             dates[size_t(count)] = b.get(s, kDateKeys[size_t(count)]);
             ++count;
         }
+        // A range without dates and marks was at its limits when it was saved.
+        if (count == 0 && !atLimit[0] && !atLimit[1])
+            atLimit = {true, true};
     }
     d.zusatz = b.get(section + QStringLiteral("\\Msc"), QStringLiteral("Zusatz"));
     d.beispielsatz = b.get(section + QStringLiteral("\\Msc"), QStringLiteral("Beispielsatz"));
@@ -193,11 +220,13 @@ std::optional<LessonData> LessonStore::load(const QString& name) const {
 }
 
 LessonStore::Removed LessonStore::remove(const QString& name) {
-    SettingsBatch b(m_app);
-    const QString fileKey = MakeSubKey(QString());
     if (name.isEmpty())
         return Removed::NotFound;
-    const auto pairs = hasFile() ? b.all(fileKey) : QList<QPair<QString, QString>>();
+    // What to delete is read from the file and deleted in one turn of its lock: only the keys that
+    // still name the lesson go, never a number another copy has given to a lesson of its own since.
+    SettingsBatch b(m_app, SettingsBatch::Access::Exclusive);
+    const QString fileKey = MakeSubKey(QString());
+    const auto pairs = hasFile() ? b.allOnDisk(fileKey) : QList<QPair<QString, QString>>();
     if (pairs.isEmpty())
         return Removed::NoLessons;
     QStringList keys;
@@ -208,6 +237,8 @@ LessonStore::Removed LessonStore::remove(const QString& name) {
         return Removed::NotFound;
     if (!b.isWritable())
         notWritable(b);
+    if (indexReadHook())
+        indexReadHook()();
     for (const QString& key : keys)
         b.remove(fileKey, key);
     b.remove(MakeSubKey(name));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 class SettingsBatch;
@@ -17,13 +18,20 @@ struct LessonData {
     std::array<QString, 4> lang1; // prefix, main part, suffix, comment
     std::array<QString, 4> lang2;
     // Day, month, year of the from-date, then of the to-date. Only the first eingabeCount
-    // (aenderungCount) keys are stored, or were present when read; the rest are empty. A range at
-    // its limits (earliest entry date to today) is stored with no keys, so that it means the
-    // limits of the day the lesson is loaded.
+    // (aenderungCount) keys are stored, or were present when read (the keys of a bound that
+    // follows its limit count as present); the rest are empty.
     std::array<QString, 6> eingabe;
     std::array<QString, 6> aenderung;
     int eingabeCount = 6;
     int aenderungCount = 6;
+    // Whether the from-bound and the to-bound of a range follow the range's limits (the earliest
+    // entry date, today) when the lesson is loaded, instead of their stored dates: a bound that was
+    // at its limit when the lesson was saved. A range with both bounds at their limits is stored
+    // without keys. With one bound at its limit all six dates are stored as shown, and a key
+    // "MinAtLimit" or "MaxAtLimit" with the value "1" marks the bound; a lesson without such a
+    // key (saved before they existed) loads its dates as stored.
+    std::array<bool, 2> eingabeAtLimit{};
+    std::array<bool, 2> aenderungAtLimit{};
     QString zusatz;
     QString beispielsatz;
 
@@ -35,7 +43,9 @@ struct LessonData {
 // are left alone), and one section per lesson with its criteria.
 // The file name and the lesson name are escaped (settingsName) inside section names, so a "\" or
 // "/" in either cannot nest sections; the index keeps the raw name. Every operation is one batch
-// on one settings object, written once.
+// on one settings object, written once. Saving and deleting read the index from the file and write
+// under the settings file's lock, so two running copies of the program never share an index number
+// or delete each other's.
 class LessonStore {
 public:
     // The sections of the six value-list pairs, in the order LessonData::lists keeps them.
@@ -69,8 +79,12 @@ public:
     Removed remove(const QString& name);
 
     // Deletes the sections of the name and returns the number of its index key, or the lowest free
-    // number when the index does not list it.
+    // number when the index does not list it. The index is read from the file as it is now.
     int PrepareAuswahl(SettingsBatch& batch, const QString& name) const;
+
+    // Called by store() and remove() while they hold the lock, after they read the index and before
+    // they write: lets a test have another copy act at that moment. Empty in the program.
+    static std::function<void()>& indexReadHook();
 
 private:
     QString m_app;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
@@ -60,6 +61,21 @@ bool keyLess(const QString& a, const QString& b) {
     return a.size() - i < b.size() - j;
 }
 
+// How long an Exclusive batch waits for another copy's batch to end. One batch lasts a few
+// milliseconds; a lock held longer belongs to a copy that hangs, and the command reports the file
+// as not writable rather than freezing the window.
+constexpr int kLockWaitMs = 5000;
+
+// The lock of Exclusive batches: a file beside the settings file, apart from the one QSettings
+// takes for the moment of each write (a batch commits while holding this one).
+std::unique_ptr<QLockFile> takeLock(const QString& appName) {
+    const QString file = QSettings(QSettings::IniFormat, QSettings::UserScope, appName, appName).fileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".batch.lock"));
+    lock->tryLock(kLockWaitMs);
+    return lock;
+}
+
 } // namespace
 
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
@@ -106,17 +122,20 @@ QString settingsName(const QString& raw) {
     return out;
 }
 
-SettingsBatch::SettingsBatch(const QString& appName)
-    : m_s(QSettings::IniFormat, QSettings::UserScope, appName, appName) {
+SettingsBatch::SettingsBatch(const QString& appName, Access access)
+    : m_lock(access == Access::Exclusive ? takeLock(appName) : nullptr),
+      m_s(QSettings::IniFormat, QSettings::UserScope, appName, appName) {
     // The store is the application's own file, not merged with files of an organisation or of the
     // system.
     m_s.setFallbacksEnabled(false);
 }
 
+SettingsBatch::~SettingsBatch() = default;
+
 bool SettingsBatch::isWritable() const {
     // The file is replaced through a temporary file beside it, so its folder must be writable too.
     const QFileInfo folder(QFileInfo(m_s.fileName()).absolutePath());
-    return m_s.isWritable() && folder.isDir() && folder.isWritable();
+    return m_s.isWritable() && folder.isDir() && folder.isWritable() && (!m_lock || m_lock->isLocked());
 }
 
 QString SettingsBatch::fileName() const {
@@ -163,6 +182,24 @@ QList<QPair<QString, QString>> SettingsBatch::all(const QString& section) const 
         const QString full = joinKey(group, k);
         out.append({k, textOf(full, m_s.value(full))});
     }
+    return out;
+}
+
+QList<QPair<QString, QString>> SettingsBatch::allOnDisk(const QString& section) const {
+    const QString group = groupPath(section);
+    const QString prefix = group.isEmpty() ? QString() : group + QLatin1Char('/');
+    // The lines as the file holds them now; textOf() reads the same fresh lines from here on.
+    m_lines = readIniLines(m_s.fileName());
+    QStringList keys;
+    for (auto it = m_lines->cbegin(); it != m_lines->cend(); ++it)
+        if (it.key().startsWith(prefix) &&
+            !QStringView(it.key()).mid(prefix.size()).contains(QLatin1Char('/')))
+            keys << it.key().mid(prefix.size());
+    std::stable_sort(keys.begin(), keys.end(), keyLess);
+    QList<QPair<QString, QString>> out;
+    out.reserve(keys.size());
+    for (const QString& k : keys)
+        out.append({k, m_lines->value(prefix + k)});
     return out;
 }
 

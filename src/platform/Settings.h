@@ -6,7 +6,10 @@
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
+
+class QLockFile;
 
 // The per-user settings store: values by application name, section and key, kept in an INI file of
 // the user's configuration folder. A section path such as "Queries\F\N" nests groups at each "\";
@@ -33,14 +36,22 @@ QString settingsName(const QString& raw);
 // per call and write it after every change; a batch writes it once, at commit(), so that a command
 // touching thousands of keys costs one file write, and a command that checks isWritable() first
 // either changes the file completely or not at all (the file is replaced atomically).
+//
+// A batch that reads what the file holds, decides from it and writes (a free key to take, a key to
+// delete only while it is still there) is opened Exclusive: it holds a lock file beside the
+// settings file for its whole life, so that such batches of two running copies of the program take
+// turns, and it reads what it decides on with allOnDisk(), which sees the other copy's last write.
 class SettingsBatch {
 public:
-    explicit SettingsBatch(const QString& appName);
+    enum class Access { Shared, Exclusive };
+    explicit SettingsBatch(const QString& appName, Access access = Access::Shared);
+    ~SettingsBatch();
     SettingsBatch(const SettingsBatch&) = delete;
     SettingsBatch& operator=(const SettingsBatch&) = delete;
 
     // False when the settings file cannot be written (its folder missing and not creatable, or
-    // read-only). Ask before the first change.
+    // read-only), and for an Exclusive batch also when its lock could not be taken within a few
+    // seconds. Ask before the first change.
     bool isWritable() const;
     QString fileName() const;
 
@@ -48,6 +59,9 @@ public:
     bool contains(const QString& section, const QString& key) const;
     // The keys and values directly in a section, ordered as GetAllSettings orders them.
     QList<QPair<QString, QString>> all(const QString& section) const;
+    // The same as the file on disk holds it now, read past what this process has cached of it:
+    // another copy's write is seen, this batch's changes before commit() are not.
+    QList<QPair<QString, QString>> allOnDisk(const QString& section) const;
     void save(const QString& section, const QString& key, const QString& value);
     // Deletes one key, or the whole section with its nested sections when key is empty, as
     // DeleteSetting does.
@@ -65,6 +79,8 @@ private:
     void eraseGroup(const QString& group);
     void rollback();
 
+    // Declared before the settings object, so that it is released only after that object is gone.
+    std::unique_ptr<QLockFile> m_lock;
     mutable QSettings m_s;
     // The texts of the file's lines by full key, read when a value is not a plain text.
     mutable std::optional<QHash<QString, QString>> m_lines;

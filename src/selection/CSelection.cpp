@@ -143,11 +143,13 @@ LessonData CSelection::fromForm() const {
         const auto fields = f.dateFields(range);
         auto& out = range == 0 ? d.eingabe : d.aenderung;
         int& count = range == 0 ? d.eingabeCount : d.aenderungCount;
+        auto& atLimit = range == 0 ? d.eingabeAtLimit : d.aenderungAtLimit;
         const QString from = fields[2]->text() + fields[1]->text() + fields[0]->text();
         const QString to = fields[5]->text() + fields[4]->text() + fields[3]->text();
-        if (!limits.isInaktiv() && from == limits.IMin && to == limits.IMax) {
-            // At its limits: stored as such, not as today's date, which tomorrow would leave out
-            // the entries made or changed since.
+        // A bound at its limit is stored as such, not as the date it shows today: a to-date of
+        // today would from tomorrow on leave out the entries made or changed since.
+        atLimit = {!limits.isInaktiv() && from == limits.IMin, !limits.isInaktiv() && to == limits.IMax};
+        if (atLimit[0] && atLimit[1]) {
             count = 0;
             continue;
         }
@@ -230,8 +232,8 @@ QStringList CSelection::toForm(const LessonData& d) {
     }
 
     // The date ranges: both at their limits, then the stored texts under the setters' guard (taken
-    // as stored, without the range checks). A range without keys was at its limits when saved and
-    // stays at today's. Otherwise the first missing key, or a text that is no day, month or year,
+    // as stored, without the range checks). A bound that was at its limit when saved stays at the
+    // limit of today. Otherwise the first missing key, or a text that is no day, month or year,
     // ends a range; a change-date range that ends early sets both ranges back.
     f.SetzeEingabeDatum();
     f.SetzeAenderungsDatum();
@@ -242,13 +244,14 @@ QStringList CSelection::toForm(const LessonData& d) {
         const auto fields = f.dateFields(range);
         const auto& stored = range == 0 ? d.eingabe : d.aenderung;
         const int count = range == 0 ? d.eingabeCount : d.aenderungCount;
+        const auto& atLimit = range == 0 ? d.eingabeAtLimit : d.aenderungAtLimit;
         int& n = complete[range];
-        if (count == 0) {
-            n = 6;
-            continue;
-        }
-        while (n < count) {
-            const QString text = datePart(stored[size_t(n)], n % 3);
+        while (n < 6) {
+            if (atLimit[size_t(n / 3)]) {
+                ++n; // the field keeps its limit
+                continue;
+            }
+            const QString text = n < count ? datePart(stored[size_t(n)], n % 3) : QString();
             if (text.isEmpty())
                 break;
             fields[size_t(n)]->setText(text);

@@ -536,48 +536,35 @@ void Form2::connectCriteria() {
         Forms::form1()->TextThatHasFocus.clear();
     });
 
-    const struct {
-        QLineEdit* field = nullptr;
-        int range; // 0 entry date, 1 change date
-        const char* mode = nullptr;
-        int daySpinner; // index into UpDowns for a month field, else -1
-    } dates[] = {
-        {txtEingabeVonTag, 0, "von", -1},    {txtEingabeVonJahr, 0, "von", -1},
-        {txtEingabeVonMonat, 0, "von", 0},   {txtEingabeBisTag, 0, "bis", -1},
-        {txtEingabeBisJahr, 0, "bis", -1},   {txtEingabeBisMonat, 0, "bis", 3},
-        {txtAenderungVonTag, 1, "von", -1},  {txtAenderungVonJahr, 1, "von", -1},
-        {txtAenderungVonMonat, 1, "von", 6}, {txtAenderungBisTag, 1, "bis", -1},
-        {txtAenderungBisJahr, 1, "bis", -1}, {txtAenderungBisMonat, 1, "bis", 9},
-    };
-    for (const auto& d : dates) {
-        QLineEdit* field = d.field;
-        const int range = d.range;
-        const QString mode = QString::fromLatin1(d.mode);
-        UpDown* day = d.daySpinner >= 0 ? UpDowns[size_t(d.daySpinner)] : nullptr;
-        const auto check = [this, field, range, mode, day] {
-            dateChanged(range == 0 ? EingEinsteller : AendEinsteller, mode, range, day ? field : nullptr,
-                        day);
-        };
-        // Emitted just before textChanged, for the user's own edits only.
-        connect(field, &QLineEdit::textEdited, this, [this, field] { m_keyedDate = field; });
-        connect(field, &QLineEdit::textChanged, this, [this, field, check] {
-            // A changed date range calls for a new search, as every other criterion does.
-            Changes = true;
-            const bool keyed = std::exchange(m_keyedDate, nullptr) == field;
-            if (keyed && field->text().size() < field->maxLength()) {
-                m_typedDate = field;
-                m_typedDateCheck = check;
-                return;
-            }
-            // A text set by code or a spinner, or typed in full, is checked at once.
-            if (m_typedDate == field)
-                m_typedDate = nullptr;
-            check();
-        });
-        connect(field, &QLineEdit::editingFinished, this, [this, field] {
-            if (m_typedDate == field)
-                finishTypedDate();
-        });
+    // The twelve date fields: day, month, year of the from-date, then of the to-date, of each range.
+    for (int range = 0; range < 2; ++range) {
+        const auto fields = dateFields(range);
+        for (int i = 0; i < 6; ++i) {
+            QLineEdit* field = fields[size_t(i)];
+            const int end = i / 3;
+            const bool month = i % 3 == 1;
+            // Emitted just before textChanged, for the user's own edits only.
+            connect(field, &QLineEdit::textEdited, this, [this, field] { m_keyedDate = field; });
+            connect(field, &QLineEdit::textChanged, this, [this, field, range, end, month] {
+                // A changed date range calls for a new search, as every other criterion does.
+                Changes = true;
+                if (std::exchange(m_keyedDate, nullptr) == field) {
+                    // Typed: the date is checked as a whole once the user leaves its three fields
+                    // (or a search or a save reads it), never while its fields are being typed.
+                    const bool sameEnd = m_typedDate.range == range && m_typedDate.end == end;
+                    const bool monthTyped = month || (sameEnd && m_typedDate.month);
+                    if (!sameEnd)
+                        finishTypedDate();
+                    m_typedDate = {range, end, monthTyped};
+                    return;
+                }
+                // A text set by code or a spinner is checked at once; a date typed in the same range
+                // is checked first, as a whole.
+                if (m_typedDate.range == range)
+                    finishTypedDate();
+                checkDateEnd(range, end, month);
+            });
+        }
     }
 }
 
@@ -973,11 +960,19 @@ std::array<QLineEdit*, 6> Form2::dateFields(int range) const {
 }
 
 void Form2::finishTypedDate() {
-    if (!m_typedDate)
+    if (m_typedDate.range < 0)
         return;
-    m_typedDate = nullptr;
-    const auto check = std::exchange(m_typedDateCheck, {});
-    check();
+    const TypedDate typed = std::exchange(m_typedDate, {});
+    checkDateEnd(typed.range, typed.end, typed.month);
+}
+
+void Form2::checkDateEnd(int range, int end, bool withMonth) {
+    const auto f = dateFields(range);
+    // The day spinner of the end: UpDown1, UpDown4 (entry date), UpDown7, UpDown10 (change date).
+    UpDown* day = UpDowns[size_t(range * 6 + end * 3)];
+    dateChanged(range == 0 ? EingEinsteller : AendEinsteller,
+                end == 0 ? QStringLiteral("von") : QStringLiteral("bis"), range,
+                withMonth ? f[size_t(end * 3 + 1)] : nullptr, withMonth ? day : nullptr);
 }
 
 void Form2::dateChanged(clsDateEinsteller& s, const QString& mode, int range, QLineEdit* month, UpDown* day) {
@@ -1210,6 +1205,21 @@ bool Form2::eventFilter(QObject* watched, QEvent* e) {
         }
         break;
     }
+    case QEvent::FocusOut:
+        if (m_typedDate.range >= 0) {
+            // Leaving the three fields of the date being typed ends its typing. Moving between
+            // them does not, nor does the focus going to another window or a menu for a while.
+            const auto f = dateFields(m_typedDate.range);
+            const size_t first = size_t(m_typedDate.end * 3);
+            const auto inDate = [&](const QObject* o) {
+                return o && (o == f[first] || o == f[first + 1] || o == f[first + 2]);
+            };
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (inDate(watched) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                !inDate(QApplication::focusWidget()))
+                finishTypedDate();
+        }
+        break;
     case QEvent::MouseMove:
         if (watched == MinScoreSlider || watched == MaxScoreSlider) {
             CheckScoreValues(watched == MinScoreSlider ? QStringLiteral("MinSlider")

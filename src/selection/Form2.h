@@ -6,7 +6,6 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 
 class CQuery;
@@ -247,19 +246,27 @@ private:
     void scoreTextChanged(QLineEdit* box, QSlider* slider, const QString& mode);
     void dateChanged(clsDateEinsteller& s, const QString& mode, int range, QLineEdit* month, UpDown* day);
     std::array<QLineEdit*, 6> dateFields(int range) const;
-    // Checks the date field the user is still typing in, as leaving it would.
+    // Checks the date the user is still typing, as leaving it does.
     void finishTypedDate();
+    // The check of one end (0 from, 1 to) of a range (0 entry date, 1 change date) after a change
+    // of its fields; withMonth: its day spinner's maximum follows its month too.
+    void checkDateEnd(int range, int end, bool withMonth);
 
     std::unique_ptr<CQuery> m_query;
     std::unique_ptr<CSelection> m_selection;
     bool m_inNameChange = false;
     bool m_shared = false;
     bool m_standardTabs = false; // the four-tab view is in use
-    // A date field is checked when the user has typed all its digits or leaves it, not at every
-    // key: a typed "0" padded at once would push the next digit past the field's length.
-    QLineEdit* m_keyedDate = nullptr;       // the field whose change comes from the user's keys
-    QLineEdit* m_typedDate = nullptr;       // the field whose typed text still waits for its check
-    std::function<void()> m_typedDateCheck; // that field's check
+    // A typed date is checked as a whole, when the user leaves its three fields or a search or a
+    // save reads it: checked field by field, a day typed before its month would be pulled into the
+    // limits of the month it replaces.
+    QLineEdit* m_keyedDate = nullptr; // the field whose change comes from the user's keys
+    struct TypedDate {
+        int range = -1; // -1: no date waits for its check
+        int end = 0;
+        bool month = false; // its month was typed
+    };
+    TypedDate m_typedDate; // the end of a range whose typed text waits for its check
 };
 
 namespace Forms {

@@ -7,8 +7,13 @@
 #include "platform/Settings.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <memory>
+#include <utility>
 
 using Pairs = QList<QPair<QString, QString>>;
 
@@ -36,6 +41,88 @@ private slots:
         QVERIFY(back);
         QCOMPARE(back->lists[0], (QStringList{"Book", "Atlas"}));
         QVERIFY(!store.load(QStringLiteral("gaps"))); // names compare exactly
+        LXB_VERIFY_HOST(h);
+    }
+
+    // Two running copies of the program save and delete lessons of one database file at the same
+    // moment: the second copy runs its commands while the first holds the index it has just read.
+    // No lesson loses its index key to the other copy, and no lesson's sections are left without
+    // one.
+    void twoCopies_data() {
+        QTest::addColumn<QStringList>("before"); // commands run first: "+N" saves N, "-N" deletes N
+        QTest::addColumn<QString>("firstCopy");  // the command the second copy interrupts
+        QTest::addColumn<QStringList>("secondCopy");
+        QTest::addColumn<Pairs>("index"); // the file's index afterwards
+        QTest::newRow("two new lessons")
+            << QStringList() << "+B" << QStringList{"+A"} << Pairs({{"I1", "B"}, {"I2", "A"}});
+        QTest::newRow("a deleted lesson's number taken meanwhile")
+            << QStringList{"+A"} << "-A" << QStringList{"-A", "+C"} << Pairs({{"I1", "C"}});
+    }
+    void twoCopies() {
+        QFETCH(QStringList, before);
+        QFETCH(QString, firstCopy);
+        QFETCH(QStringList, secondCopy);
+        QFETCH(Pairs, index);
+        ScriptedCoreHost h;
+        const QString db = dir.filePath(QStringLiteral("shared.lxb"));
+        LessonStore first(AppName, db);
+        LessonStore second(AppName, db);
+        // Each copy's lesson holds its name as a pattern, so that a lesson shows whose it is.
+        auto run = [](LessonStore& store, const QString& command) {
+            const QString name = command.mid(1);
+            try {
+                if (command.startsWith(QLatin1Char('+'))) {
+                    LessonData d;
+                    d.lang1[1] = name;
+                    store.store(name, d);
+                } else {
+                    store.remove(name);
+                }
+            } catch (const LxbError& e) {
+                return e.description;
+            }
+            return QString();
+        };
+        for (const QString& c : before)
+            QCOMPARE(run(first, c), QString());
+
+        bool interrupted = false;
+        QStringList secondErrors;
+        std::unique_ptr<QThread> other;
+        LessonStore::indexReadHook() = [&] {
+            if (std::exchange(interrupted, true))
+                return;
+            other.reset(QThread::create([&] {
+                for (const QString& c : secondCopy)
+                    secondErrors << run(second, c);
+            }));
+            other->start();
+            // A second copy that does not wait for the first is done long before this.
+            other->wait(QDeadlineTimer(300));
+        };
+        const QString firstError = run(first, firstCopy);
+        const bool otherDone = interrupted && other->wait(QDeadlineTimer(20000));
+        LessonStore::indexReadHook() = nullptr;
+        QVERIFY(interrupted);
+        QVERIFY(otherDone);
+        QCOMPARE(firstError, QString());
+        QCOMPARE(secondErrors, QStringList(secondCopy.size(), QString()));
+
+        const QString fileSection = first.MakeSubKey(QString());
+        QCOMPARE(GetAllSettings(AppName, fileSection), index);
+        QStringList listed;
+        for (const auto& [key, name] : index) {
+            const auto lesson = first.load(name);
+            QVERIFY2(lesson, qPrintable(name));
+            QCOMPARE(lesson->lang1[1], name);
+            listed << name;
+        }
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, AppName, AppName);
+        s.beginGroup(QString(fileSection).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        QStringList sections = s.childGroups();
+        sections.sort();
+        listed.sort();
+        QCOMPARE(sections, listed);
         LXB_VERIFY_HOST(h);
     }
 

@@ -3,7 +3,9 @@
 
 #include "selection/UpDown.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
 
 using namespace seltest;
 
@@ -14,12 +16,13 @@ class TestDates : public QObject {
 
     Env env;
 
-    // Entries from 12 March 2000; today is the scripted host's date, 14 December 2026.
+    // Entries from 12 March 2000, one changed in 2006; today is the scripted host's date, 14 December 2026.
     Form2* open() {
         FixtureEntry a = entry(QStringLiteral("a"), QStringLiteral("a"));
         a.eingabedatum = QStringLiteral("20000312");
         FixtureEntry b = entry(QStringLiteral("b"), QStringLiteral("b"));
         b.eingabedatum = QStringLiteral("20051231");
+        b.aenderungsdatum = QStringLiteral("20060115");
         FixtureEntry c = entry(QStringLiteral("c"), QStringLiteral("c"));
         c.eingabedatum = QStringLiteral("1.1.99"); // not a stored date: ignored
         return env.open({a, b, c});
@@ -150,48 +153,58 @@ private slots:
     }
 
     // Typing by keys: a field takes as many digits as it holds (two for day and month, four for
-    // the year), typing over a selection replaces it, and the typed text is checked once all its
-    // digits are there, or when the user leaves the field (Enter) or searches. The ends lie in
-    // 2001 and 2010, away from the limits (12 March 2000 to today).
+    // the year), and typing over a selection replaces it. The typed date is checked as a whole
+    // (padded, pulled into the limits, kept from lying after the to-date) once the user leaves its
+    // three fields, or a search reads it; never while its fields are being typed. The entry-date
+    // ends lie in 2001 and 2010, away from the limits (12 March 2000 to today); the change-date
+    // range is at its limits.
     void typedByKeys_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("replace"); // type over the whole text, else after it
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("then"); // "", "enter" or "search"
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("day over a selection") << "VonTag" << true << "25"
-                                              << ""
-                                              << "25";
-        QTest::newRow("month with its leading zero") << "VonMonat" << true << "03"
-                                                     << ""
-                                                     << "03";
-        QTest::newRow("to-month") << "BisMonat" << true << "11"
-                                  << ""
-                                  << "11";
-        QTest::newRow("year over a selection") << "VonJahr" << true << "2005"
-                                               << ""
-                                               << "2005";
-        // Complete, the typed year is pulled into the limits as before.
-        QTest::newRow("year before the first entry") << "VonJahr" << true << "1980"
-                                                     << ""
-                                                     << "2000";
-        QTest::newRow("no fifth digit") << "VonJahr" << false << "5"
-                                        << ""
-                                        << "2001";
-        QTest::newRow("no third digit") << "BisTag" << false << "7"
-                                        << ""
-                                        << "15";
-        QTest::newRow("one digit, left by Enter") << "BisTag" << true << "7"
-                                                  << "enter"
-                                                  << "07";
-        QTest::newRow("one digit, then a search") << "VonTag" << true << "7"
-                                                  << "search"
-                                                  << "07";
+        QTest::addColumn<QString>("end");      // the end of a range typed in
+        QTest::addColumn<int>("first");        // its field typed in first: 0 day, 1 month, 2 year
+        QTest::addColumn<bool>("replace");     // type over its whole text, else after it
+        QTest::addColumn<QStringList>("keys"); // typed into it and the fields after it, Tab between
+        QTest::addColumn<QString>("then");     // "", "tab", "enter" or "search"
+        QTest::addColumn<QString>("expected"); // the date of the end typed in
+        QTest::newRow("day over a selection") << "EingabeVon" << 0 << true << QStringList{"25"} << ""
+                                              << "25.03.2001";
+        QTest::newRow("month with its leading zero") << "EingabeVon" << 1 << true << QStringList{"03"} << ""
+                                                     << "12.03.2001";
+        QTest::newRow("to-month") << "EingabeBis" << 1 << true << QStringList{"11"} << ""
+                                  << "15.11.2010";
+        QTest::newRow("year over a selection") << "EingabeVon" << 2 << true << QStringList{"2005"} << ""
+                                               << "12.03.2005";
+        QTest::newRow("year before the first entry, still typed")
+            << "EingabeVon" << 2 << true << QStringList{"1980"} << ""
+            << "12.03.1980";
+        QTest::newRow("year before the first entry, left by Tab")
+            << "EingabeVon" << 2 << true << QStringList{"1980"} << "tab"
+            << "12.03.2000";
+        QTest::newRow("no fifth digit") << "EingabeVon" << 2 << false << QStringList{"5"} << ""
+                                        << "12.03.2001";
+        QTest::newRow("no third digit") << "EingabeBis" << 0 << false << QStringList{"7"} << ""
+                                        << "15.12.2010";
+        QTest::newRow("one digit, left by Enter") << "EingabeBis" << 0 << true << QStringList{"7"} << "enter"
+                                                  << "07.12.2010";
+        QTest::newRow("one digit, then a search") << "EingabeVon" << 0 << true << QStringList{"7"} << "search"
+                                                  << "07.03.2001";
+        QTest::newRow("one digit, on to the month") << "EingabeVon" << 0 << true << QStringList{"7", ""} << ""
+                                                    << "7.03.2001";
+        // A day before the limit's day while the month still is the limit's month.
+        QTest::newRow("change date field by field")
+            << "AenderungVon" << 0 << true << QStringList{"01", "04", "2000"} << ""
+            << "01.04.2000";
+        QTest::newRow("change date field by field, then a search")
+            << "AenderungVon" << 0 << true << QStringList{"01", "04", "2000"} << "search"
+            << "01.04.2000";
+        QTest::newRow("change date before the limit, left by Tab")
+            << "AenderungVon" << 0 << true << QStringList{"01", "02", "2000"} << "tab"
+            << "12.03.2000";
     }
     void typedByKeys() {
-        QFETCH(QString, field);
+        QFETCH(QString, end);
+        QFETCH(int, first);
         QFETCH(bool, replace);
-        QFETCH(QString, keys);
+        QFETCH(QStringList, keys);
         QFETCH(QString, then);
         QFETCH(QString, expected);
         ScriptedHost h;
@@ -199,18 +212,34 @@ private slots:
         f->txtEingabeVonJahr->setText(QStringLiteral("2001"));
         f->txtEingabeBisJahr->setText(QStringLiteral("2010"));
         f->txtEingabeBisTag->setText(QStringLiteral("15"));
-        auto* edit = f->findChild<QLineEdit*>(QStringLiteral("txtEingabe") + field);
-        QVERIFY(edit);
-        if (replace)
-            edit->selectAll();
-        else
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->tbsOptions->setCurrentIndex(8);
+        // Day, month and year of the end.
+        QLineEdit* parts[3] = {};
+        const char* names[3] = {"Tag", "Monat", "Jahr"};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(parts[i] =
+                        f->findChild<QLineEdit*>(QStringLiteral("txt") + end + QLatin1String(names[i])));
+        QLineEdit* edit = parts[first];
+        edit->setFocus(Qt::TabFocusReason); // selects the whole text
+        if (!replace)
             edit->end(false);
-        QTest::keyClicks(edit, keys);
-        if (then == "enter")
-            QTest::keyClick(edit, Qt::Key_Return);
+        for (int k = 0; k < keys.size(); ++k) {
+            if (k > 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), keys[k]);
+        }
+        QVERIFY(parts[0]->hasFocus() || parts[1]->hasFocus() || parts[2]->hasFocus());
+        if (then == "tab")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (then == "enter")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         else if (then == "search")
             f->Command4_Click();
-        QCOMPARE(edit->text(), expected);
+        QCOMPARE(parts[0]->text() + "." + parts[1]->text() + "." + parts[2]->text(), expected);
+        f->hide();
         LXB_VERIFY_HOST(h);
     }
 

@@ -150,6 +150,7 @@ private slots:
         QCOMPARE(GetSetting(AppName, lesson + "\\lang1", "Main"), QStringLiteral("a*")); // trimmed
         QCOMPARE(GetAllSettings(AppName, lesson + "\\Eingabe"), Pairs({{"DayMax", "14"},
                                                                        {"DayMin", "02"},
+                                                                       {"MaxAtLimit", "1"},
                                                                        {"MonthMax", "12"},
                                                                        {"MonthMin", "06"},
                                                                        {"YearMax", "2026"},
@@ -645,44 +646,91 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // A date range left at its limits (earliest entry date to today) is stored without keys and
-    // loads at the limits of the day it is loaded, so a lesson saved yesterday still finds what
-    // was entered or changed today; a narrowed range is stored and loaded as it is.
+    // A bound of a date range left at its limit (the earliest entry date, today) follows that limit
+    // when the lesson is loaded, so that a lesson saved yesterday still finds what was entered or
+    // changed since; a bound the user moved is stored and loaded as shown. A range with both bounds
+    // at their limits keeps no keys; with one, all six dates are kept as shown and a mark names the
+    // bound that follows its limit. A lesson saved without marks loads as it was stored.
+    void rangesAtLimits_data() {
+        QTest::addColumn<QStringList>("moved");  // field=text set before saving
+        QTest::addColumn<bool>("unmarked");      // the marks taken out, as a lesson saved before them
+        QTest::addColumn<QStringList>("stored"); // entry and change range as kept: from-to and marks
+        QTest::addColumn<QStringList>("loaded"); // the next day: entry from, to, change from, to
+        QTest::addColumn<int>("found");
+        // Saved on 14 December 2026 with the earliest entry of 1 June 2019; loaded the next day,
+        // when bread has an entry date of 1 March 2018 and was changed that day.
+        QTest::newRow("both ranges at their limits")
+            << QStringList() << false << QStringList{"", ""}
+            << QStringList{"20180301", "20261215", "20180301", "20261215"} << 3;
+        QTest::newRow("entry from moved") << QStringList{"txtEingabeVonJahr=2020", "txtEingabeVonMonat=01"}
+                                          << false << QStringList{"20200101-20261214 MaxAtLimit=1", ""}
+                                          << QStringList{"20200101", "20261215", "20180301", "20261215"} << 2;
+        QTest::newRow("entry to moved") << QStringList{"txtEingabeBisJahr=2021"} << false
+                                        << QStringList{"20190601-20211214 MinAtLimit=1", ""}
+                                        << QStringList{"20180301", "20211214", "20180301", "20261215"} << 2;
+        QTest::newRow("change from moved")
+            << QStringList{"txtAenderungVonJahr=2021"} << false
+            << QStringList{"", "20210601-20261214 MaxAtLimit=1"}
+            << QStringList{"20180301", "20261215", "20210601", "20261215"} << 1;
+        QTest::newRow("change to moved") << QStringList{"txtAenderungBisJahr=2025"} << false
+                                         << QStringList{"", "20190601-20251214 MinAtLimit=1"}
+                                         << QStringList{"20180301", "20261215", "20180301", "20251214"} << 1;
+        QTest::newRow("both bounds moved")
+            << QStringList{"txtEingabeVonJahr=2020", "txtEingabeVonMonat=01", "txtEingabeBisJahr=2021"}
+            << false << QStringList{"20200101-20211214", ""}
+            << QStringList{"20200101", "20211214", "20180301", "20261215"} << 1;
+        QTest::newRow("saved without marks")
+            << QStringList{"txtEingabeVonJahr=2020", "txtEingabeVonMonat=01"} << true
+            << QStringList{"20200101-20261214", ""}
+            << QStringList{"20200101", "20261214", "20180301", "20261215"} << 2;
+    }
     void rangesAtLimits() {
+        QFETCH(QStringList, moved);
+        QFETCH(bool, unmarked);
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, loaded);
+        QFETCH(int, found);
         ScriptedHost h;
         Form2* f = open();
-        const QString file = fileSection(f);
+        const QString lesson = fileSection(f) + QStringLiteral("\\Lesson");
         f->Lang1Main->setText(QStringLiteral("*"));
-        save(h, f, QStringLiteral("Open"));
-        f->txtEingabeVonJahr->setText(QStringLiteral("2020")); // the change dates stay at their limits
-        f->txtEingabeVonMonat->setText(QStringLiteral("01"));
-        save(h, f, QStringLiteral("From 2020"));
-        for (const char* lesson : {"Open", "From 2020"}) {
-            const QString section = file + QLatin1Char('\\') + QLatin1String(lesson);
-            QCOMPARE(GetAllSettings(AppName, section + QStringLiteral("\\Aenderung")), Pairs());
-            QCOMPARE(GetAllSettings(AppName, section + QStringLiteral("\\Eingabe")).size(),
-                     lesson == QLatin1String("Open") ? 0 : 6);
+        for (const QString& m : moved) {
+            auto* field = f->findChild<QLineEdit*>(m.section(QLatin1Char('='), 0, 0));
+            QVERIFY2(field, qPrintable(m));
+            field->setText(m.section(QLatin1Char('='), 1));
         }
-
-        // The next day: bread was changed today.
-        h.date = h.date.addDays(1);
-        env.db().exec(
-            QStringLiteral("UPDATE Vokabular SET Aenderungsdatum = '20261215' WHERE Lang1_Main = 'bread'"));
-        f->initialisiere();
-        auto ranges = [f] {
-            const SelectionCriteria c = f->criteria();
-            return QStringList{c.eingabeVon, c.eingabeBis, c.aenderungVon, c.aenderungBis};
+        save(h, f, QStringLiteral("Lesson"));
+        // A range as kept: from-date, to-date and the marks present; empty without keys.
+        auto kept = [&](const char* range) {
+            QHash<QString, QString> keys;
+            for (const auto& [key, value] : GetAllSettings(AppName, lesson + QLatin1Char('\\') + range))
+                keys.insert(key, value);
+            if (keys.isEmpty())
+                return QString();
+            QString text = keys["YearMin"] + keys["MonthMin"] + keys["DayMin"] + "-" + keys["YearMax"] +
+                           keys["MonthMax"] + keys["DayMax"];
+            for (const QString mark : {"MinAtLimit", "MaxAtLimit"})
+                if (keys.contains(mark))
+                    text += QLatin1Char(' ') + mark + QLatin1Char('=') + keys[mark];
+            return text;
         };
-        choose(f, QStringLiteral("Open"));
-        QCOMPARE(ranges(), (QStringList{"20190601", "20261215", "20190601", "20261215"}));
+        if (unmarked)
+            for (const char* range : {"\\Eingabe", "\\Aenderung"})
+                for (const char* mark : {"MinAtLimit", "MaxAtLimit"})
+                    DeleteSetting(AppName, lesson + QLatin1String(range), QLatin1String(mark));
+        QCOMPARE((QStringList{kept("Eingabe"), kept("Aenderung")}), stored);
+
+        // The next day: bread's entry date is found to be earlier, and bread was changed today.
+        h.date = h.date.addDays(1);
+        env.db().exec(QStringLiteral("UPDATE Vokabular SET Eingabedatum = '20180301', Aenderungsdatum = "
+                                     "'20261215' WHERE Lang1_Main = 'bread'"));
+        f->initialisiere();
+        choose(f, QStringLiteral("Lesson"));
+        const SelectionCriteria c = f->criteria();
+        QCOMPARE((QStringList{c.eingabeVon, c.eingabeBis, c.aenderungVon, c.aenderungBis}), loaded);
         f->show();
         f->Command1_Click();
-        QCOMPARE(listedIds().size(), 3);
-        choose(f, QStringLiteral("From 2020"));
-        QCOMPARE(ranges(), (QStringList{"20200101", "20261214", "20190601", "20261215"}));
-        f->Command1_Click();
-        QCOMPARE(listedIds().size(), 2); // apple and car, entered from 2020
-        f->hide();
+        QCOMPARE(listedIds().size(), found);
         LXB_VERIFY_HOST(h);
     }
 
