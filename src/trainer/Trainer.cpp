@@ -1014,12 +1014,9 @@ void Trainer::ZeigeVokabel(int row, bool answer) {
         } else {
             VokabelnGrid->setTextMatrix(3, 0, g.TextMatrix(row, a));
             tWortart->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtWortart)));
-            g.setCol(l->txtBereich);
-            SetzeFeldVonGridInListbox(lbBereiche);
-            g.setCol(l->txtGrammatikalischeAttribute);
-            SetzeFeldVonGridInListbox(lbGrammatikalisch);
-            g.setCol(l->txtFunktionaleAttribute);
-            SetzeFeldVonGridInListbox(lbFunktional);
+            SetzeFeldVonGridInListbox(lbBereiche, row, l->txtBereich);
+            SetzeFeldVonGridInListbox(lbGrammatikalisch, row, l->txtGrammatikalischeAttribute);
+            SetzeFeldVonGridInListbox(lbFunktional, row, l->txtFunktionaleAttribute);
             tBsp->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtBeispielsatz)));
             tQuelle->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtQuelle)));
             tZusatzinfo->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtZusatzinfo)));
@@ -1074,10 +1071,12 @@ QStringList Trainer::listItems(const QString& cell) {
     return items;
 }
 
-void Trainer::SetzeFeldVonGridInListbox(QListWidget* ctr) {
+void Trainer::SetzeFeldVonGridInListbox(QListWidget* ctr, int row, int col) {
     guarded(HandlerMode::Leave, [&] {
         ctr->clear();
-        ctr->addItems(listItems(Forms::liste()->MSFlexGrid1->Text()));
+        FlexGrid& g = *Forms::liste()->MSFlexGrid1;
+        g.setCol(col);
+        ctr->addItems(listItems(g.TextMatrix(row, col)));
     });
 }
 
