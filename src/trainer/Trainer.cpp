@@ -609,6 +609,10 @@ void Trainer::restart() {
         RowPositionToUI();
         ZeigeVokabel(0, false);
         InitStatusBar();
+        // An emptied list, by deletions or by a search that found nothing, leaves no answer to
+        // mark: the indicators of the last one go also in write mode.
+        if (listIsEmpty(*Forms::liste()->MSFlexGrid1))
+            hideIndicators();
     });
 }
 
@@ -633,8 +637,11 @@ void Trainer::setStatusCount(int n) {
 
 void Trainer::InitStatusBar() {
     const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
-    setStatusCount(listIsEmpty(g) ? 0 : g.Rows() - 1);
-    StatusPanels[4]->setText(QString());
+    const bool empty = listIsEmpty(g);
+    setStatusCount(empty ? 0 : g.Rows() - 1);
+    // An emptied list shows entry number 0 at once, as every step over it does; random order
+    // shows no number.
+    StatusPanels[4]->setText(empty && !OptRandom ? QStringLiteral("0") : QString());
 }
 
 QVector<int> Trainer::MischeVokabeln() {
