@@ -8,6 +8,10 @@
         <translation> zuerst</translation>
     </message>
     <message>
+        <source>The value &quot;%1&quot; of the column setting &quot;%2&quot; is not 0, 1 or 2. This column and the ones after it keep their initial settings.</source>
+        <translation>Der Wert &quot;%1&quot; der Spalteneinstellung &quot;%2&quot; ist nicht 0, 1 oder 2. Diese Spalte und die folgenden behalten ihre Anfangseinstellung.</translation>
+    </message>
+    <message>
         <source>The option &apos;Loop&apos;is being deactivated in order to set option &apos;Random&apos;.</source>
         <translation>Die Option &apos;Schleife&apos; wird zur Aktivierung von &apos;random&apos; zurückgesetzt.</translation>
     </message>

@@ -61,17 +61,23 @@ int listUnitWidth(const std::function<int(const QString&)>& textPx) {
 
 namespace ColumnVisibility {
 
-ColumnStates read() {
-    ColumnStates s{};
+Stored read(const ColumnStates& start) {
+    Stored r;
+    r.states = start;
     for (size_t i = 0; i < kOptionalColumns.size(); ++i) {
         const OptionalColumn& oc = kOptionalColumns[i];
         const QString v = GetSetting(AppName, QStringLiteral("List"), QString::fromLatin1(oc.settingsKey),
                                      QString::number(oc.defaultValue));
         bool ok = false;
         const int n = v.trimmed().toInt(&ok);
-        s[i] = ok && n >= 0 && n <= 2 ? n : 0;
+        if (!ok || n < 0 || n > 2) {
+            r.badIndex = int(i);
+            r.badValue = v;
+            break;
+        }
+        r.states[i] = n;
     }
-    return s;
+    return r;
 }
 
 void write(const ColumnStates& states) {

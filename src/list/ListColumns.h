@@ -87,9 +87,16 @@ using ColumnStates = std::array<int, 10>;
 
 namespace ColumnVisibility {
 
-// The states from the settings section "List": a missing key reads as its default; a value that is
-// not one of "0", "1", "2" reads as 0 (hidden).
-ColumnStates read();
+// What the settings section "List" gives for the ten boxes.
+struct Stored {
+    ColumnStates states{};
+    int badIndex = -1; // the first key whose value is not "0", "1" or "2"; -1 when all are
+    QString badValue;  // that value as stored
+};
+// Reads the keys in table order over `start`: a missing key reads as its default. The reading
+// stops at a value that is not "0", "1" or "2" (blanks around it aside): that key and the keys
+// after it keep their state in `start`.
+Stored read(const ColumnStates& start);
 // Writes the ten states as "0"/"1" under their keys ("2" stays "2").
 void write(const ColumnStates& states);
 // The design state before the section is read: Part of Speech, Area and Source shown.

@@ -252,7 +252,10 @@ void ConfirmForm::showEvent(QShowEvent* e) {
         centreQuestion(this);
 }
 
-QString ConfirmForm::ask(const QString& typed, const QString& stored) {
+QString ConfirmForm::ask(QWidget* owner, const QString& typed, const QString& stored) {
+    // Owned by the trainer, the question opens over it and stays above it.
+    if (owner && parentWidget() != owner)
+        setParent(owner, windowFlags());
     Wert = QStringLiteral("Ja");
     Typed->setText(typed);
     Stored->setText(extract(stored));

@@ -80,7 +80,8 @@ public:
     ConfirmForm();
     void Form_Load() { SetUserInterfaceProperties(); }
     void SetUserInterfaceProperties();
-    QString ask(const QString& typed, const QString& stored);
+    // Shows the typed and the stored expression modal over owner (the trainer) and returns Wert.
+    QString ask(QWidget* owner, const QString& typed, const QString& stored);
 
     QString Wert;
     QLabel* Label1 = nullptr;

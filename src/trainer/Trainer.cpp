@@ -609,6 +609,10 @@ void Trainer::restart() {
         RowPositionToUI();
         ZeigeVokabel(0, false);
         InitStatusBar();
+        // An emptied list, by deletions or by a search that found nothing, leaves no answer to
+        // mark: the indicators of the last one go also in write mode.
+        if (listIsEmpty(*Forms::liste()->MSFlexGrid1))
+            hideIndicators();
     });
 }
 
@@ -633,8 +637,11 @@ void Trainer::setStatusCount(int n) {
 
 void Trainer::InitStatusBar() {
     const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
-    setStatusCount(listIsEmpty(g) ? 0 : g.Rows() - 1);
-    StatusPanels[4]->setText(QString());
+    const bool empty = listIsEmpty(g);
+    setStatusCount(empty ? 0 : g.Rows() - 1);
+    // An emptied list shows entry number 0 at once, as every step over it does; random order
+    // shows no number.
+    StatusPanels[4]->setText(empty && !OptRandom ? QStringLiteral("0") : QString());
 }
 
 QVector<int> Trainer::MischeVokabeln() {
@@ -1014,12 +1021,9 @@ void Trainer::ZeigeVokabel(int row, bool answer) {
         } else {
             VokabelnGrid->setTextMatrix(3, 0, g.TextMatrix(row, a));
             tWortart->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtWortart)));
-            g.setCol(l->txtBereich);
-            SetzeFeldVonGridInListbox(lbBereiche);
-            g.setCol(l->txtGrammatikalischeAttribute);
-            SetzeFeldVonGridInListbox(lbGrammatikalisch);
-            g.setCol(l->txtFunktionaleAttribute);
-            SetzeFeldVonGridInListbox(lbFunktional);
+            SetzeFeldVonGridInListbox(lbBereiche, row, l->txtBereich);
+            SetzeFeldVonGridInListbox(lbGrammatikalisch, row, l->txtGrammatikalischeAttribute);
+            SetzeFeldVonGridInListbox(lbFunktional, row, l->txtFunktionaleAttribute);
             tBsp->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtBeispielsatz)));
             tQuelle->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtQuelle)));
             tZusatzinfo->setText(placeholderIfEmpty(g.TextMatrix(row, l->txtZusatzinfo)));
@@ -1074,10 +1078,12 @@ QStringList Trainer::listItems(const QString& cell) {
     return items;
 }
 
-void Trainer::SetzeFeldVonGridInListbox(QListWidget* ctr) {
+void Trainer::SetzeFeldVonGridInListbox(QListWidget* ctr, int row, int col) {
     guarded(HandlerMode::Leave, [&] {
         ctr->clear();
-        ctr->addItems(listItems(Forms::liste()->MSFlexGrid1->Text()));
+        FlexGrid& g = *Forms::liste()->MSFlexGrid1;
+        g.setCol(col);
+        ctr->addItems(listItems(g.TextMatrix(row, col)));
     });
 }
 

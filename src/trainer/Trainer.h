@@ -245,8 +245,8 @@ private:
     // Shows list row `row` (0: nothing): the question, and with `answer` also the answer and details.
     void ZeigeVokabel(int row, bool answer);
     void ClearDetails();
-    // Fills a list from the list's current cell: one item per ";"-separated part.
-    void SetzeFeldVonGridInListbox(QListWidget* ctr);
+    // Fills a list from the cell of list row `row`, column `col`: one item per ";"-separated part.
+    void SetzeFeldVonGridInListbox(QListWidget* ctr, int row, int col);
     void TabStrip1_Click();
     void VokabelnGrid_Click();
 

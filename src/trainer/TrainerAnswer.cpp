@@ -186,7 +186,7 @@ bool Trainer::acceptsFinding(const TypedAnswerResult& r, const QString& wert) {
                                 tr("'Shall the input be regarded as correct?"),
                             askStyle) == MsgAnswer::Yes;
     case AnswerFinding::Confirmation:
-        return Forms::confirmForm()->ask(wert, VokabelnGrid->TextMatrix(3, 0)) == QLatin1String("Nein");
+        return Forms::confirmForm()->ask(this, wert, VokabelnGrid->TextMatrix(3, 0)) == QLatin1String("Nein");
     case AnswerFinding::Wrong:
         break;
     }

@@ -6,7 +6,6 @@
 #include "core/Global.h"
 #include "core/RelationStore.h"
 #include "database/DBHandler.h"
-#include "list/ListColumns.h"
 #include "list/Liste.h"
 #include "platform/Host.h"
 #include "platform/Twips.h"
@@ -25,12 +24,6 @@
 #include <QToolTip>
 
 namespace {
-
-// The ID cell of the list's current row ("*" for a row not yet stored).
-QString currentListId() {
-    const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
-    return g.Row() >= 1 && g.Row() < g.Rows() ? g.TextMatrix(g.Row(), ListCol::ID) : QStringLiteral("*");
-}
 
 // Row heights and the column width of the relation grid from its size: the two expression rows
 // share most of the height, the type row gets the rest.
@@ -87,7 +80,8 @@ bool Trainer::GetRelations() {
     bool result = false;
     m_relations.clear();
     guarded(HandlerMode::Leave, [&] {
-        const QString id = currentListId();
+        // The entry on screen, wherever the user has moved the list's current row since.
+        const QString id = shownIdCell();
         if (id == QLatin1String("*"))
             return;
         bool ok = false;
@@ -241,12 +235,13 @@ void Trainer::ZeigeSynonym(int SprachNr, bool next) {
             VokabelnGrid->setTextMatrix(gridRow, 0, walk.texts[walk.pos - 1]);
             return;
         }
-        Liste* l = Forms::liste();
-        FlexGrid& g = *l->MSFlexGrid1;
-        const int col = SprachNr == 1 ? l->txtSpanisch : l->txtDeutsch;
-        if (g.Row() >= 1 && g.Row() < g.Rows()) {
-            g.setCol(col);
-            VokabelnGrid->setTextMatrix(gridRow, 0, g.TextMatrix(g.Row(), col));
+        // Back to the shown entry's own expression, read from its row, not from the row the user
+        // has made current in the list since.
+        if (shownRowIsCurrent()) {
+            Liste* l = Forms::liste();
+            const int col = SprachNr == 1 ? l->txtSpanisch : l->txtDeutsch;
+            l->MSFlexGrid1->setCol(col);
+            VokabelnGrid->setTextMatrix(gridRow, 0, l->MSFlexGrid1->TextMatrix(Seq.shownRow, col));
         }
         SynonymFilter[k].clear();
         walk = SynonymWalk{};

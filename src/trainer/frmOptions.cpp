@@ -507,10 +507,18 @@ ColumnStates frmOptions::columnStates() const {
 }
 
 void frmOptions::SetListColVisibility() {
-    const ColumnStates s = ColumnVisibility::read();
+    // Over the boxes as they stand, at load their design state: a value that names no box state
+    // leaves its box and the ones after it so, and is reported.
+    const ColumnVisibility::Stored stored = ColumnVisibility::read(columnStates());
     const auto boxes = columnBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
-        setValue(boxes[i], s[i]);
+        setValue(boxes[i], stored.states[i]);
+    if (stored.badIndex >= 0)
+        throw LxbError(380,
+                       tr("The value \"%1\" of the column setting \"%2\" is not 0, 1 or 2. This column "
+                          "and the ones after it keep their initial settings.")
+                           .arg(stored.badValue,
+                                QString::fromLatin1(kOptionalColumns[size_t(stored.badIndex)].settingsKey)));
 }
 
 void frmOptions::SaveColsSettings() {

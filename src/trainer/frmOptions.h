@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/TrainingOptions.h"
 #include "list/ListColumns.h"
 #include "shell/Forms.h"
-#include "core/TrainingOptions.h"
 
 #include <QDialog>
 #include <QList>
@@ -47,7 +47,8 @@ public:
     // Sets the controls of tabs 1 and 2 from the trainer's options; the rules run as they change.
     void GetOptions();
 
-    // Ticks or clears the ten column boxes from the settings section "List".
+    // Ticks or clears the ten column boxes from the settings section "List", in table order. A value
+    // that is not 0, 1 or 2 throws: that box and the ones after it keep the state they had.
     void SetListColVisibility();
     // Writes the ten column boxes into the section "List" ("1" ticked, "0" cleared).
     void SaveColsSettings();

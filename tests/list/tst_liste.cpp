@@ -313,16 +313,29 @@ private slots:
     void optionsWindowAppliesColumns() {
         ScriptedHost h;
         SaveSetting(AppName, QStringLiteral("List"), QStringLiteral("Zusatzinfo"), QStringLiteral("2"));
-        SaveSetting(AppName, QStringLiteral("List"), QStringLiteral("Wortart"), QStringLiteral("junk"));
+        SaveSetting(AppName, QStringLiteral("List"), QStringLiteral("Quelle"), QStringLiteral("junk"));
+        SaveSetting(AppName, QStringLiteral("List"), QStringLiteral("Score"), QStringLiteral("1"));
+        h.messageAnswers = {MsgAnswer::Ok};
         Liste* l = openList({entry("a", "b")});
         frmOptions* o = Forms::frmOptions();
         QVERIFY(!o->isVisible()); // loaded hidden by the list
         QCOMPARE(o->windowTitle(), QStringLiteral("Optionen"));
+        // The junk is reported; its box and the ones after it keep the design state (Source shown,
+        // the dates and the score hidden), and the list shows its columns as the boxes say.
+        QCOMPARE(h.messageTexts(),
+                 QStringList{"The following error occured: \rThe value \"junk\" of the column setting "
+                             "\"Quelle\" is not 0, 1 or 2. This column and the ones after it keep their "
+                             "initial settings."});
         QCOMPARE(o->chkZusatzinfo->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(o->chkWortart->checkState(), Qt::Unchecked);
-        // A greyed box counts as shown; junk as hidden.
+        QCOMPARE(o->chkQuelle->checkState(), Qt::Checked);
+        QCOMPARE(o->chkEingabedatum->checkState(), Qt::Unchecked);
+        QCOMPARE(o->chkScore->checkState(), Qt::Unchecked);
+        // A greyed box counts as shown.
         QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Zusatzinfo), 2 * l->UnitWidth);
-        QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Wortart), 0);
+        QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Quelle), l->UnitWidth);
+        QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Eingabedatum), 0);
+        QVERIFY(l->columnEntry(ListCol::Quelle)->isChecked());
+        QVERIFY(!l->columnEntry(ListCol::Eingabedatum)->isChecked());
         QCOMPARE(o->chkScore->text(), QStringLiteral("Error Score"));
         QCOMPARE(o->tbsOptions->tabText(3), QStringLiteral("List: Columns"));
 
@@ -340,7 +353,7 @@ private slots:
         QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Score), l->UnitWidth);
         QCOMPARE(l->MSFlexGrid1->ColWidth(ListCol::Bereich), 0);
         QCOMPARE(GetSetting(AppName, "List", "Score"), QStringLiteral("1"));
-        QCOMPARE(GetSetting(AppName, "List", "Wortart"), QStringLiteral("0"));
+        QCOMPARE(GetSetting(AppName, "List", "Quelle"), QStringLiteral("1"));
         QCOMPARE(GetSetting(AppName, "List", "Zusatzinfo"), QStringLiteral("2"));
 
         // Cancel unloads the window; the next use loads it afresh from the settings.

@@ -17,33 +17,50 @@ private slots:
 
     // ---- Column visibility in the settings section "List"
 
+    // Read over the design state (Part of Speech, Area and Source shown), as the options window's
+    // load does.
     void visibilityReadsSettings_data() {
         QTest::addColumn<QStringList>("stored");  // key=value pairs written before the read
         QTest::addColumn<QList<int>>("expected"); // the ten states in key order
+        QTest::addColumn<int>("badIndex");        // the key whose value stopped the reading
+        QTest::addColumn<QString>("badValue");
         QTest::newRow("nothing stored: defaults")
-            << QStringList() << QList<int>{1, 1, 0, 1, 0, 0, 1, 1, 1, 0};
+            << QStringList() << QList<int>{1, 1, 0, 1, 0, 0, 1, 1, 1, 0} << -1 << "";
         QTest::newRow("all hidden") << QStringList{"Wortart=0", "Grammatikalisch=0", "Funktional=0",
                                                    "Bereich=0", "Beispielsatz=0",    "Zusatzinfo=0",
                                                    "Quelle=0",  "Eingabedatum=0",    "Aenderungsdatum=0",
                                                    "Score=0"}
-                                    << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+                                    << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << -1 << "";
         QTest::newRow("some keys, the rest default") << QStringList{"Funktional=1", "Score=1", "Bereich=0"}
-                                                     << QList<int>{1, 1, 1, 0, 0, 0, 1, 1, 1, 1};
+                                                     << QList<int>{1, 1, 1, 0, 0, 0, 1, 1, 1, 1} << -1 << "";
         QTest::newRow("greyed counts as its own state")
-            << QStringList{"Quelle=2"} << QList<int>{1, 1, 0, 1, 0, 0, 2, 1, 1, 0};
-        QTest::newRow("junk reads as hidden")
-            << QStringList{"Wortart=yes", "Bereich=", "Quelle=7", "Score=-1", "Zusatzinfo= 1 "}
-            << QList<int>{0, 1, 0, 0, 0, 1, 0, 1, 1, 0};
+            << QStringList{"Quelle=2"} << QList<int>{1, 1, 0, 1, 0, 0, 2, 1, 1, 0} << -1 << "";
+        QTest::newRow("blanks around a value")
+            << QStringList{"Zusatzinfo= 1 "} << QList<int>{1, 1, 0, 1, 0, 1, 1, 1, 1, 0} << -1 << "";
+        // A value that names no state stops the reading: its key and the later ones keep the
+        // design state, whatever they hold.
+        QTest::newRow("junk in the first key") << QStringList{"Wortart=x", "Grammatikalisch=0", "Score=1"}
+                                               << QList<int>{1, 0, 0, 1, 0, 0, 1, 0, 0, 0} << 0 << "x";
+        QTest::newRow("a number out of range") << QStringList{"Funktional=1", "Quelle=7", "Score=1"}
+                                               << QList<int>{1, 1, 1, 1, 0, 0, 1, 0, 0, 0} << 6 << "7";
+        QTest::newRow("an empty value")
+            << QStringList{"Bereich=", "Wortart=0"} << QList<int>{0, 1, 0, 1, 0, 0, 1, 0, 0, 0} << 3 << "";
+        QTest::newRow("a negative number")
+            << QStringList{"Score=-1"} << QList<int>{1, 1, 0, 1, 0, 0, 1, 1, 1, 0} << 9 << "-1";
     }
     void visibilityReadsSettings() {
         QFETCH(QStringList, stored);
         QFETCH(QList<int>, expected);
+        QFETCH(int, badIndex);
+        QFETCH(QString, badValue);
         for (const QString& kv : stored) {
             const qsizetype eq = kv.indexOf(QLatin1Char('='));
             SaveSetting(AppName, QStringLiteral("List"), kv.left(eq), kv.mid(eq + 1));
         }
-        const ColumnStates s = ColumnVisibility::read();
-        QCOMPARE(QList<int>(s.begin(), s.end()), expected);
+        const ColumnVisibility::Stored r = ColumnVisibility::read(ColumnVisibility::designState());
+        QCOMPARE(QList<int>(r.states.begin(), r.states.end()), expected);
+        QCOMPARE(r.badIndex, badIndex);
+        QCOMPARE(r.badValue, badValue);
     }
 
     void visibilityWritesAllTenKeys() {
@@ -55,8 +72,9 @@ private slots:
         QCOMPARE(GetSetting(AppName, "List", "Grammatikalisch"), QStringLiteral("1"));
         QCOMPARE(GetSetting(AppName, "List", "Aenderungsdatum"), QStringLiteral("1"));
         QCOMPARE(GetSetting(AppName, "List", "Score"), QStringLiteral("1"));
-        const ColumnStates back = ColumnVisibility::read();
-        QVERIFY(back == s);
+        const ColumnVisibility::Stored back = ColumnVisibility::read(ColumnVisibility::designState());
+        QVERIFY(back.states == s);
+        QCOMPARE(back.badIndex, -1);
     }
 
     void designStateShowsThree() {

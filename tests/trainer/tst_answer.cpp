@@ -475,12 +475,20 @@ private slots:
         QVERIFY(!t->ui().Richtig->isVisibleTo(t));
     }
 
-    // The question opens over the trainer, wherever the trainer stands, not in the middle of the
-    // screen.
-    void selfTestQuestionOverTheTrainer() {
+    // The yes/no question of self-test and the error confirmation of write mode open over the
+    // trainer, wherever the trainer stands, not in the middle of the screen.
+    void questionOverTheTrainer_data() {
+        QTest::addColumn<bool>("write"); // a wrong typed answer with error confirmation on
+        QTest::addColumn<QString>("button");
+        QTest::newRow("yes/no question") << false << "JaButton";
+        QTest::newRow("error confirmation") << true << "Ja";
+    }
+    void questionOverTheTrainer() {
+        QFETCH(bool, write);
+        QFETCH(QString, button);
         ScriptedHost h;
         h.showDialogs = true;
-        Trainer* t = startTrainer(false);
+        Trainer* t = startTrainer(write, write);
         t->show();
         QVERIFY(QTest::qWaitForWindowExposed(t));
         const QRect screen = t->screen()->availableGeometry();
@@ -488,22 +496,23 @@ private slots:
         QTRY_COMPARE(t->frameGeometry().topLeft(), screen.topLeft());
         QVERIFY((t->frameGeometry().center() - screen.center()).manhattanLength() > 100);
         QRect question, again;
-        h.dialogScripts.push_back([&](QDialog& d) {
-            question = d.frameGeometry();
-            d.findChild<QPushButton*>(QStringLiteral("JaButton"))->click();
-            return d.result();
-        });
-        t->ui().Command3->click();
-        t->ui().Command3->click();
+        // One entry: in write mode one step asks for the answer and judges it, else two steps.
+        auto askOnce = [&](QRect& at) {
+            if (write)
+                h.dialogScripts.push_back(typeAnswer(QStringLiteral("xyz")));
+            h.dialogScripts.push_back([&](QDialog& d) {
+                at = d.frameGeometry();
+                d.findChild<QPushButton*>(button)->click();
+                return d.result();
+            });
+            t->ui().Command3->click();
+            if (!write)
+                t->ui().Command3->click();
+        };
+        askOnce(question);
         LXB_VERIFY_HOST(h);
         // The next question opens at the very same place.
-        h.dialogScripts.push_back([&](QDialog& d) {
-            again = d.frameGeometry();
-            d.findChild<QPushButton*>(QStringLiteral("JaButton"))->click();
-            return d.result();
-        });
-        t->ui().Command3->click();
-        t->ui().Command3->click();
+        askOnce(again);
         LXB_VERIFY_HOST(h);
         QCOMPARE(again, question);
         QVERIFY2((question.center() - t->frameGeometry().center()).manhattanLength() < 50,

@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 using namespace listtest;
@@ -58,6 +59,13 @@ class TestTrainerRelations : public QObject {
             t->ui().Command3->click();
             t->ui().Command3->click();
         }
+    }
+    // Down in the list: its current row moves on by one, the trainer's entry stays.
+    static void moveListDown() {
+        FlexGrid& g = *Forms::liste()->MSFlexGrid1;
+        const int before = g.Row();
+        QTest::keyClick(g.view(), Qt::Key_Down);
+        QCOMPARE(g.Row(), before + 1);
     }
     static QString shown(const Trainer* t) {
         const FlexGrid& g = *t->ui().MSFlexGrid1;
@@ -126,14 +134,29 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // With language 2 asked, row 1 holds the partner's language-2 expression.
-    void languageTwoAskedSwapsThePartnerRows() {
+    // The References tab, opened on the answer of house: with language 2 asked, row 1 holds the
+    // partner's language-2 expression; with the list's current row moved on to tree meanwhile, it
+    // still lists house's relations.
+    void partnerRows_data() {
+        QTest::addColumn<bool>("lang1Asked");
+        QTest::addColumn<bool>("moveList");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("language 2 asked") << false << false << "Typ A|Baum|tree";
+        QTest::newRow("list row moved after the answer") << true << true << "Typ A|tree|Baum";
+    }
+    void partnerRows() {
+        QFETCH(bool, lang1Asked);
+        QFETCH(bool, moveList);
+        QFETCH(QString, expected);
         ScriptedHost h;
-        Trainer* t = openSample(false);
+        Trainer* t = openSample(lang1Asked);
         QVERIFY(t);
-        t->ui().TabStrip1->setCurrentIndex(2);
         showAnswer(t, 1);
-        QCOMPARE(shown(t), QStringLiteral("Typ A|Baum|tree"));
+        if (moveList)
+            moveListDown();
+        t->ui().TabStrip1->setCurrentIndex(2);
+        QCOMPARE(shown(t), expected);
+        QCOMPARE(t->relations().count(), 3);
         LXB_VERIFY_HOST(h);
     }
 
@@ -188,26 +211,31 @@ private slots:
         QTest::addColumn<int>("spin");
         QTest::addColumn<bool>("lang1Asked");
         QTest::addColumn<bool>("checkedBefore");
+        QTest::addColumn<bool>("moveList"); // the list's current row moves on before the walk
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("up wraps") << 1 << true << false << "uuuu" << 1
+        QTest::newRow("up wraps") << 1 << true << false << false << "uuuu" << 1
                                   << QStringList{"home", "the dwelling", "house", "home"};
         QTest::newRow("down starts at the last")
-            << 1 << true << false << "ddd" << 1 << QStringList{"the dwelling", "home", "house"};
+            << 1 << true << false << false << "ddd" << 1 << QStringList{"the dwelling", "home", "house"};
         QTest::newRow("up then down")
-            << 1 << true << false << "uud" << 1 << QStringList{"home", "the dwelling", "home"};
+            << 1 << true << false << false << "uud" << 1 << QStringList{"home", "the dwelling", "home"};
         QTest::newRow("other language")
-            << 2 << true << false << "uuu" << 3 << QStringList{"Heim", "Haus", "Heim"};
-        QTest::newRow("language 2 asked") << 1 << false << false << "uu" << 1 << QStringList{"Heim", "Haus"};
+            << 2 << true << false << false << "uuu" << 3 << QStringList{"Heim", "Haus", "Heim"};
+        QTest::newRow("language 2 asked")
+            << 1 << false << false << false << "uu" << 1 << QStringList{"Heim", "Haus"};
         // The check of a typed answer reads the answer side's synonyms.
         QTest::newRow("after an answer check")
-            << 2 << true << true << "uu" << 3 << QStringList{"Heim", "Haus"};
+            << 2 << true << true << false << "uu" << 3 << QStringList{"Heim", "Haus"};
+        QTest::newRow("list row moved meanwhile")
+            << 1 << true << false << true << "uuu" << 1 << QStringList{"home", "the dwelling", "house"};
     }
     void synonymWalk() {
         QFETCH(int, spin);
         QFETCH(bool, lang1Asked);
         QFETCH(bool, checkedBefore);
+        QFETCH(bool, moveList);
         QFETCH(QString, clicks);
         QFETCH(int, row);
         QFETCH(QStringList, texts);
@@ -223,6 +251,8 @@ private slots:
         } else {
             showAnswer(t, 1);
         }
+        if (moveList)
+            moveListDown();
         SynonymSpin* s = spin == 1 ? t->ui().UpDown1 : t->ui().UpDown2;
         QStringList seen;
         for (QChar c : clicks) {

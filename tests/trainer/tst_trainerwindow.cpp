@@ -2,12 +2,14 @@
 #include "../list/ListTestSupport.h"
 #include "ScriptedHost.h"
 #include "TestMain.h"
+#include "TrainerTestSupport.h"
 
 #include "core/Global.h"
 #include "list/Liste.h"
 #include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/ActivationService.h"
+#include "selection/Form2.h"
 #include "shell/Form1.h"
 #include "shell/Forms.h"
 #include "trainer/SynonymSpin.h"
@@ -445,18 +447,28 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // A list emptied row by row under the trainer: its hidden blank row is shown once, counts as
-    // no entry (0 entries, number 0, an empty bar) and the sequence ends, in every mode.
+    // A list emptied under the trainer, row by row or by a search that finds nothing, shows no
+    // entry at once (0 entries, number 0, an empty bar, no mark of the last answer) and the
+    // sequence ends, in every mode. The hidden blank row that deleting leaves is shown once.
     void emptiedListEnds_data() {
         QTest::addColumn<bool>("test");
         QTest::addColumn<bool>("loop");
-        QTest::newRow("browsing") << false << false;
-        QTest::newRow("test") << true << false;
-        QTest::newRow("test and loop") << true << true;
+        QTest::addColumn<bool>("write"); // a wrong typed answer before the list is emptied
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<int>("ends"); // "End of sequence." in four steps
+        QTest::newRow("browsing") << false << false << false << false << 2;
+        QTest::newRow("test") << true << false << false << false << 2;
+        QTest::newRow("test and loop") << true << true << false << false << 2;
+        QTest::newRow("write") << true << false << true << false << 2;
+        QTest::newRow("browsing, search finds nothing") << false << false << false << true << 4;
+        QTest::newRow("write, search finds nothing") << true << false << true << true << 4;
     }
     void emptiedListEnds() {
         QFETCH(bool, test);
         QFETCH(bool, loop);
+        QFETCH(bool, write);
+        QFETCH(bool, search);
+        QFETCH(int, ends);
         ScriptedHost h;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("t.lxb"));
@@ -469,21 +481,51 @@ private slots:
             t->ui().Buttons[8]->click();
         if (loop)
             t->ui().Buttons[9]->click();
+        if (write)
+            t->ui().Buttons[10]->click();
         QCOMPARE(t->options().schleife, loop);
-        for (int i = 0; i < 2; ++i) {
-            l->MSFlexGrid1->setRow(1);
-            l->Command4_Click();
-        }
-        QCOMPARE(t->ui().StatusPanels[2]->text(), QStringLiteral("0"));
-        h.messageAnswers = {MsgAnswer::Ok, MsgAnswer::Ok};
-        for (int i = 0; i < 4; ++i) {
+        if (write) {
+            h.dialogScripts.push_back(trainertest::typeAnswer(QStringLiteral("drei")));
             t->ui().Command3->click();
+            QVERIFY(t->ui().NichtWort->isVisibleTo(t) && t->ui().Suche->isVisibleTo(t));
+        }
+        if (search) {
+            // The selection window as the main window's open command leaves it.
+            QVERIFY(Forms::form1()->SetLanguageSettings());
+            l->GetProperties();
+            Form2* f2 = Forms::form2();
+            f2->initialisiere();
+            f2->Lang1Main->setText(QStringLiteral("zzz"));
+            h.messageAnswers = {MsgAnswer::Ok};
+            f2->Command4_Click();
+            QCOMPARE(h.messageTexts(), QStringList{"There were no entries found."});
+            h.messages.clear();
+        } else {
+            for (int i = 0; i < 2; ++i) {
+                l->MSFlexGrid1->setRow(1);
+                l->Command4_Click();
+            }
+        }
+        auto verifyNoEntry = [&] {
             QCOMPARE(question(t), QString());
             QCOMPARE(t->ui().StatusPanels[2]->text(), QStringLiteral("0"));
             QCOMPARE(t->ui().StatusPanels[4]->text(), QStringLiteral("0"));
             QCOMPARE(t->ui().ProgressBar1->value(), 0);
+            QVERIFY(!t->ui().NichtWort->isVisibleTo(t));
+            QVERIFY(!t->ui().Suche->isVisibleTo(t));
+            QVERIFY(!t->ui().menSucheZuletzt->isEnabled());
+        };
+        verifyNoEntry();
+        if (QTest::currentTestFailed())
+            return;
+        h.messageAnswers.assign(size_t(ends), MsgAnswer::Ok);
+        for (int i = 0; i < 4; ++i) {
+            t->ui().Command3->click();
+            verifyNoEntry();
+            if (QTest::currentTestFailed())
+                return;
         }
-        QCOMPARE(h.messageTexts(), (QStringList{"End of sequence.", "End of sequence."}));
+        QCOMPARE(h.messageTexts(), QStringList(ends, QStringLiteral("End of sequence.")));
         LXB_VERIFY_HOST(h);
     }
 
