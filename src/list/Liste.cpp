@@ -1051,10 +1051,14 @@ void Liste::AusdruckDialogOK(const QString& txtPrefix, const QString& txtMain, c
         const QString parts[4] = {extract(txtPrefix), extract(txtMain), extract(txtSuffix),
                                   extract(txtComment)};
         const QString ausdruck = generiereAusdruck(parts[0], parts[1], parts[2], parts[3]);
-        if (g.TextMatrix(r, c) != ausdruck)
+        const int first = c == txtSpanisch ? txtSpanisch_Prefix : txtDeutsch_Prefix;
+        // Apply stores the parts, not the shown text: a new split of the same text is a change too.
+        bool changed = g.TextMatrix(r, c) != ausdruck;
+        for (int i = 0; i < 4; ++i)
+            changed = changed || g.TextMatrix(r, first + i) != parts[i];
+        if (changed)
             ZeileGeaendert(r, c);
         g.setTextMatrix(r, c, ausdruck);
-        const int first = c == txtSpanisch ? txtSpanisch_Prefix : txtDeutsch_Prefix;
         for (int i = 0; i < 4; ++i)
             g.setTextMatrix(r, first + i, parts[i]);
     });

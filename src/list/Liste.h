@@ -160,7 +160,7 @@ public:
     const PendingChanges& pending() const { return m_pending; }
     // Takes the four parts of the expression dialog (as typed; they are trimmed here) into the current
     // row's expression cell (column 2 or 3) and its hidden part cells; the row counts as changed
-    // when the expression text changes.
+    // when the expression text or any of the four part cells changes.
     void AusdruckDialogOK(const QString& txtPrefix, const QString& txtMain, const QString& txtSuffix,
                           const QString& txtComment);
 
