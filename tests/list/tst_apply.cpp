@@ -441,6 +441,7 @@ private slots:
             QCOMPARE(field(d, "Eingabedatum", id), kTodayStored);
             QCOMPARE(field(d, "Aenderungsdatum", id), kTodayStored);
             QCOMPARE(field(d, "Score", id), QStringLiteral("6"));
+            QCOMPARE(g.TextMatrix(r, ListCol::Score), QStringLiteral("6")); // as stored
             QCOMPARE(areas(d, id), QStringLiteral("area%1;").arg(r));
             QCOMPARE(g.TextMatrix(r, ListCol::Eingabedatum), kToday);
             QCOMPARE(g.TextMatrix(r, ListCol::Aenderungsdatum), kToday);
