@@ -469,6 +469,9 @@ void Liste::HideColsAccordingToOptions() {
         const int c = kOptionalColumns[i].col;
         const bool shown = states[i] != 0;
         MSFlexGrid1->setColWidth(c, shown ? SavedWidths[size_t(c - ListCol::Spanisch)] : 0);
+        // Keys pass over a column the user hid, so that nothing is typed into it unseen; the part
+        // and key columns, which are never shown, stay reachable.
+        MSFlexGrid1->setColPassedByKeys(c, !shown);
         mnAnsichtSpalte[i]->setChecked(shown);
     }
 }

@@ -276,14 +276,17 @@ void Liste::EditKeyCode(FlexGrid* grid, QWidget* editor, int KeyCode, int) {
 bool Liste::MSFlexGridDoSonderzeichen(int KeyAscii, FlexGrid* grid, QWidget* editor) {
     try {
         switch (KeyAscii) {
-        case VK::Tab:
+        case VK::Tab: {
             focusGrid();
             host().processEvents();
-            if (grid->Col() < grid->Cols() - 1)
-                grid->setCol(grid->Col() + 1);
+            // The next column to the right, past the ones the user hid.
+            const int next = grid->nextKeyCol(grid->Col(), 1);
+            if (next >= 0)
+                grid->setCol(next);
             else
                 host().beep();
             return true;
+        }
         case VK::Return:
             focusGrid();
             return true;

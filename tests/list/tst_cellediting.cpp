@@ -646,6 +646,56 @@ private slots:
         QCOMPARE(recorded(l), QList<qint32>{2});
     }
 
+    // Keys pass over the optional columns the user hid (here Functional Attributes, Source and
+    // Error Score), never over the part and key columns, which are always hidden.
+    void keysPassHiddenColumns_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("inEditor"); // the key goes to the editor opened on the cell
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("colSel");
+        const int shift = int(Qt::ShiftModifier);
+        QTest::newRow("Right from Grammar Attributes")
+            << Qt::Key_Right << 0 << false << 5 << int(ListCol::Bereich) << int(ListCol::Bereich);
+        QTest::newRow("Left from Area") << Qt::Key_Left << 0 << false << 7 << 5 << 5;
+        QTest::newRow("Shift+Right from Grammar Attributes")
+            << Qt::Key_Right << shift << false << 5 << 5 << 7;
+        QTest::newRow("Right from Changedate into the prefix column")
+            << Qt::Key_Right << 0 << false << 12 << 14 << 14;
+        QTest::newRow("Left from the prefix column") << Qt::Key_Left << 0 << false << 14 << 12 << 12;
+        QTest::newRow("Tab in the additional info's editor") << Qt::Key_Tab << 0 << true << 9 << 11 << 11;
+        QTest::newRow("Tab in a part column's editor") << Qt::Key_Tab << 0 << true << 14 << 15 << 15;
+    }
+    void keysPassHiddenColumns() {
+        QFETCH(Qt::Key, key);
+        QFETCH(int, mods);
+        QFETCH(bool, inEditor);
+        QFETCH(int, from);
+        QFETCH(int, col);
+        QFETCH(int, colSel);
+        Liste* l = openList(3);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        // Grammar Attributes and Area shown again, Source hidden.
+        for (int c : {ListCol::GrammatikalischeAttribute, ListCol::Bereich, ListCol::Quelle})
+            l->columnEntry(c)->trigger();
+        narrowColumns(l);
+        g.setFocus();
+        if (inEditor) {
+            typeOn(l, 2, from, QStringLiteral("x"));
+            QCOMPARE(shownEditors(l), QList<QWidget*>{l->txtEdit});
+            QTest::keyClick(l->txtEdit, key);
+            QCOMPARE(g.TextMatrix(2, from).right(1), QStringLiteral("x"));
+        } else {
+            keyOn(l, 2, from, key, Qt::KeyboardModifiers(mods));
+        }
+        QCOMPARE(g.Col(), col);
+        QCOMPARE(g.ColSel(), colSel);
+        QCOMPARE(g.Row(), 2);
+        QCOMPARE(h->beeps, 0);
+    }
+
     void upAndDown_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<Qt::Key>("key");
