@@ -270,6 +270,11 @@ qint32 ApplyChanges::AddNewRow(int row) {
     rs.Update();
     const qint32 id = qint32(rs.LastModified());
     setCell(row, ListCol::ID, QString::number(id));
+    // The score is not written from the grid: the row shows the one the entry was stored with.
+    setCell(row, ListCol::Score,
+            database()
+                .scalar(QStringLiteral("SELECT \"Score\" FROM \"Vokabular\" WHERE ID = ?"), {id})
+                .toString());
     return id;
 }
 

@@ -83,8 +83,8 @@ public:
     // Adds every row marked "*", bottom up, each in its own savepoint (a failed one keeps its "*");
     // beforeRow runs before each.
     void AddNewRows(const std::function<void()>& beforeRow = {});
-    // Adds the new row as an entry with today's entry and change date and writes its ID into the
-    // row's ID cell; returns the ID.
+    // Adds the new row as an entry with today's entry and change date and writes its ID and the
+    // score it was stored with into the row's cells; returns the ID.
     qint32 AddNewRow(int row);
     // Today into the grid row (shown "dd.mm.yy" in column col, "yyyymmdd" in the key column) and
     // into the field Field ("Eingabedatum" or "Aenderungsdatum") of the record being written.

@@ -469,6 +469,9 @@ void Liste::HideColsAccordingToOptions() {
         const int c = kOptionalColumns[i].col;
         const bool shown = states[i] != 0;
         MSFlexGrid1->setColWidth(c, shown ? SavedWidths[size_t(c - ListCol::Spanisch)] : 0);
+        // Keys pass over a column the user hid, so that nothing is typed into it unseen; the part
+        // and key columns, which are never shown, stay reachable.
+        MSFlexGrid1->setColPassedByKeys(c, !shown);
         mnAnsichtSpalte[i]->setChecked(shown);
     }
 }
@@ -1051,10 +1054,14 @@ void Liste::AusdruckDialogOK(const QString& txtPrefix, const QString& txtMain, c
         const QString parts[4] = {extract(txtPrefix), extract(txtMain), extract(txtSuffix),
                                   extract(txtComment)};
         const QString ausdruck = generiereAusdruck(parts[0], parts[1], parts[2], parts[3]);
-        if (g.TextMatrix(r, c) != ausdruck)
+        const int first = c == txtSpanisch ? txtSpanisch_Prefix : txtDeutsch_Prefix;
+        // Apply stores the parts, not the shown text: a new split of the same text is a change too.
+        bool changed = g.TextMatrix(r, c) != ausdruck;
+        for (int i = 0; i < 4; ++i)
+            changed = changed || g.TextMatrix(r, first + i) != parts[i];
+        if (changed)
             ZeileGeaendert(r, c);
         g.setTextMatrix(r, c, ausdruck);
-        const int first = c == txtSpanisch ? txtSpanisch_Prefix : txtDeutsch_Prefix;
         for (int i = 0; i < 4; ++i)
             g.setTextMatrix(r, first + i, parts[i]);
     });

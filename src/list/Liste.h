@@ -160,7 +160,7 @@ public:
     const PendingChanges& pending() const { return m_pending; }
     // Takes the four parts of the expression dialog (as typed; they are trimmed here) into the current
     // row's expression cell (column 2 or 3) and its hidden part cells; the row counts as changed
-    // when the expression text changes.
+    // when the expression text or any of the four part cells changes.
     void AusdruckDialogOK(const QString& txtPrefix, const QString& txtMain, const QString& txtSuffix,
                           const QString& txtComment);
 
@@ -212,11 +212,12 @@ public:
     void FlexGridDoCell();
     // Writes a shown editor's trimmed text into the cells and hides it.
     void MSFlexGrid_GotFocus(FlexGrid* grid, QWidget* editor);
-    // The commit before the current cell changes, with the question for a recorded range.
+    // The commit before the current cell changes; a recorded range is offered with the question.
     void MSFlexGrid_LeaveCell(FlexGrid* grid, QWidget* editor);
     // Records the rows of the recorded range other than ListeRow as changed.
     void SetzeSelectedZeilenGeaendert();
-    // Puts a shown editor's text into its cells and hides it (deactivation, scrolling, grid search).
+    // Puts a shown editor's text into its cells (asking first when they lie in several rows) and
+    // hides it (deactivation, scrolling, grid search).
     void closeCellEditor();
     // Before a command that reads or stores the grid: commits the current column's shown editor as
     // the leave-cell commit does (the question for a recorded range, which is then done; every
@@ -246,6 +247,10 @@ private:
     // The editor of a column in the focus commit and in the leave-cell commit (nullptr: none).
     QWidget* focusCommitEditor(int col) const;
     QWidget* leaveCellEditor(int col) const;
+    // Before an editor's text goes into the grid's selection: when that covers more than one row,
+    // asks whether the change applies to all selected rows. No narrows the selection to the current
+    // row and returns false.
+    bool confirmRangeWrite();
     // Writes text into the current column of the selected rows (and keeps an expression in step
     // with its parts). Each row whose text changed is recorded, the current row only when
     // recordCurrent is set.

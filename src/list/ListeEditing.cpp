@@ -276,14 +276,17 @@ void Liste::EditKeyCode(FlexGrid* grid, QWidget* editor, int KeyCode, int) {
 bool Liste::MSFlexGridDoSonderzeichen(int KeyAscii, FlexGrid* grid, QWidget* editor) {
     try {
         switch (KeyAscii) {
-        case VK::Tab:
+        case VK::Tab: {
             focusGrid();
             host().processEvents();
-            if (grid->Col() < grid->Cols() - 1)
-                grid->setCol(grid->Col() + 1);
+            // The next column to the right, past the ones the user hid.
+            const int next = grid->nextKeyCol(grid->Col(), 1);
+            if (next >= 0)
+                grid->setCol(next);
             else
                 host().beep();
             return true;
+        }
         case VK::Return:
             focusGrid();
             return true;
@@ -419,6 +422,13 @@ void Liste::MSFlexGrid1_GotFocus() {
     step([&] { cursor.SetCursorToBusy(this); });
     const bool enabled = g.inputEnabled();
     g.setInputEnabled(false);
+    // An editor whose text is about to go into several rows asks first; No leaves the other rows
+    // of the range as they are.
+    bool wholeRange = true;
+    step([&] {
+        if (shown(focusCommitEditor(col)))
+            wholeRange = confirmRangeWrite();
+    });
     if (row != 0) {
         step([&] {
             if (CheckIfEntryChanged())
@@ -426,7 +436,8 @@ void Liste::MSFlexGrid1_GotFocus() {
         });
         step([&] {
             if (ListeRowSel != ListeRow) {
-                SetzeSelectedZeilenGeaendert();
+                if (wholeRange)
+                    SetzeSelectedZeilenGeaendert();
                 ListeRowSel = -1;
             }
         });
@@ -524,6 +535,19 @@ void Liste::MSFlexGrid_GotFocus(FlexGrid* grid, QWidget* editor) {
     guarded(HandlerMode::Continue, [&] { hideEditor(editor); });
 }
 
+bool Liste::confirmRangeWrite() {
+    FlexGrid& g = *MSFlexGrid1;
+    if (g.RowSel() == g.Row())
+        return true;
+    const int answer = ZeigeMeldung(tr("Shall the changes be applied to all selected rows?"),
+                                    MsgStyle::YesNo | MsgStyle::Question);
+    if (answer == MsgAnswer::No) {
+        g.setRowSel(g.Row());
+        return false;
+    }
+    return true;
+}
+
 void Liste::writeEditedCells(const QString& text, bool recordCurrent) {
     FlexGrid& g = *MSFlexGrid1;
     const int row = g.Row();
@@ -564,11 +588,10 @@ void Liste::MSFlexGrid_LeaveCell(FlexGrid* grid, QWidget* editor) {
     guarded(HandlerMode::Leave, [&] {
         if (!shown(editor) || grid != MSFlexGrid1)
             return;
-        if (ListeRowSel >= 1 && ListeRowSel != ListeRow) {
-            const int answer = ZeigeMeldung(tr("Shall the changes be applied to all selected rows?"),
-                                            MsgStyle::YesNo | MsgStyle::Question);
-            grid->setRowSel(answer == MsgAnswer::No ? grid->Row() : ListeRowSel);
-        }
+        // The recorded range is what the question offers.
+        if (ListeRowSel >= 1 && ListeRowSel != ListeRow)
+            grid->setRowSel(ListeRowSel);
+        confirmRangeWrite();
         writeEditedCells(editorText(editor), true);
         hideEditor(editor);
     });
@@ -618,6 +641,7 @@ void Liste::closeCellEditor() {
             editor = txtEdit;
         if (!editor)
             return;
+        confirmRangeWrite();
         writeEditedCells(editorText(editor), true);
         hideEditor(editor);
     });

@@ -182,6 +182,10 @@ bool frmVokabelEingabe::InitSynonymeList() {
         // Apply stores the new row and writes its ID into the row's ID cell.
         l->Command2_Click();
         VokabelID = g.TextMatrix(g.Row(), ListCol::ID);
+        // An Apply that failed has told the user why; the row stays new and pending, and no synonym
+        // can belong to it yet.
+        if (VokabelID == QLatin1String("*"))
+            return false;
     }
     m_synonyme.setEntry(VokabelID, SpracheNr);
     showSynonyms(-1);

@@ -25,7 +25,8 @@ public:
     // Empties the four boxes and closes the synonym panel.
     void initializeForm();
     // Reads the entry ID and side of the list's current cell, offers to save a row not yet stored,
-    // and fills the synonym list. False only when the user declines to save. Errors pass.
+    // and fills the synonym list. False when the user declines to save or the save fails (Apply
+    // has reported it). Errors pass.
     bool InitSynonymeList();
     // Enables Change and Delete while a synonym is selected; fits the list's scroll range.
     void ConditionToUI();

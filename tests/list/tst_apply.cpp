@@ -441,6 +441,7 @@ private slots:
             QCOMPARE(field(d, "Eingabedatum", id), kTodayStored);
             QCOMPARE(field(d, "Aenderungsdatum", id), kTodayStored);
             QCOMPARE(field(d, "Score", id), QStringLiteral("6"));
+            QCOMPARE(g.TextMatrix(r, ListCol::Score), QStringLiteral("6")); // as stored
             QCOMPARE(areas(d, id), QStringLiteral("area%1;").arg(r));
             QCOMPARE(g.TextMatrix(r, ListCol::Eingabedatum), kToday);
             QCOMPARE(g.TextMatrix(r, ListCol::Aenderungsdatum), kToday);
@@ -984,8 +985,13 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::newRow("new text") << int(ListCol::Spanisch) << QStringList{" the ", "house", "", "n"}
                                   << "the house (n)" << true;
+        // The parts are what Apply stores: a new split of the same text is a change.
         QTest::newRow("same text, other split")
-            << int(ListCol::Deutsch) << QStringList{"das", "Haus", "", ""} << "das Haus" << false;
+            << int(ListCol::Deutsch) << QStringList{"das", "Haus", "", ""} << "das Haus" << true;
+        QTest::newRow("same text, comment moved into the suffix")
+            << int(ListCol::Spanisch) << QStringList{"", "house", "(n)", ""} << "house (n)" << true;
+        QTest::newRow("nothing changed")
+            << int(ListCol::Deutsch) << QStringList{" ", " das Haus ", "", ""} << "das Haus" << false;
     }
     void expressionDialogResult() {
         QFETCH(int, col);
@@ -994,6 +1000,7 @@ private slots:
         QFETCH(bool, changed);
         ScriptedHost h;
         FixtureEntry e = dated("house", "Haus");
+        e.lang1Kommentar = QStringLiteral("n");
         e.lang2Main = QStringLiteral("das Haus");
         Liste* l = openList({e});
         QVERIFY(l);
@@ -1008,6 +1015,17 @@ private slots:
         QCOMPARE(l->lfd, changed ? 1 : 0);
         QCOMPARE(g.Row(), 1);
         QCOMPARE(g.Col(), col);
+        // After Apply the file holds the parts as the dialog split them.
+        l->Command2_Click();
+        const QString side = col == ListCol::Spanisch ? QStringLiteral("Lang1_") : QStringLiteral("Lang2_");
+        QStringList stored;
+        for (const char* part : {"Prefix", "Main", "Suffix", "Kommentar"})
+            stored << field(db(), side + QLatin1String(part), ids[0]);
+        QStringList expected;
+        for (const QString& p : parts)
+            expected << extract(p);
+        QCOMPARE(stored, expected);
+        QCOMPARE(field(db(), "Aenderungsdatum", ids[0]), changed ? kTodayStored : QStringLiteral("20200202"));
         LXB_VERIFY_HOST(h);
     }
 };

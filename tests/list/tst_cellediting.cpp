@@ -646,6 +646,56 @@ private slots:
         QCOMPARE(recorded(l), QList<qint32>{2});
     }
 
+    // Keys pass over the optional columns the user hid (here Functional Attributes, Source and
+    // Error Score), never over the part and key columns, which are always hidden.
+    void keysPassHiddenColumns_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("inEditor"); // the key goes to the editor opened on the cell
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("colSel");
+        const int shift = int(Qt::ShiftModifier);
+        QTest::newRow("Right from Grammar Attributes")
+            << Qt::Key_Right << 0 << false << 5 << int(ListCol::Bereich) << int(ListCol::Bereich);
+        QTest::newRow("Left from Area") << Qt::Key_Left << 0 << false << 7 << 5 << 5;
+        QTest::newRow("Shift+Right from Grammar Attributes")
+            << Qt::Key_Right << shift << false << 5 << 5 << 7;
+        QTest::newRow("Right from Changedate into the prefix column")
+            << Qt::Key_Right << 0 << false << 12 << 14 << 14;
+        QTest::newRow("Left from the prefix column") << Qt::Key_Left << 0 << false << 14 << 12 << 12;
+        QTest::newRow("Tab in the additional info's editor") << Qt::Key_Tab << 0 << true << 9 << 11 << 11;
+        QTest::newRow("Tab in a part column's editor") << Qt::Key_Tab << 0 << true << 14 << 15 << 15;
+    }
+    void keysPassHiddenColumns() {
+        QFETCH(Qt::Key, key);
+        QFETCH(int, mods);
+        QFETCH(bool, inEditor);
+        QFETCH(int, from);
+        QFETCH(int, col);
+        QFETCH(int, colSel);
+        Liste* l = openList(3);
+        QVERIFY(l);
+        FlexGrid& g = *l->MSFlexGrid1;
+        // Grammar Attributes and Area shown again, Source hidden.
+        for (int c : {ListCol::GrammatikalischeAttribute, ListCol::Bereich, ListCol::Quelle})
+            l->columnEntry(c)->trigger();
+        narrowColumns(l);
+        g.setFocus();
+        if (inEditor) {
+            typeOn(l, 2, from, QStringLiteral("x"));
+            QCOMPARE(shownEditors(l), QList<QWidget*>{l->txtEdit});
+            QTest::keyClick(l->txtEdit, key);
+            QCOMPARE(g.TextMatrix(2, from).right(1), QStringLiteral("x"));
+        } else {
+            keyOn(l, 2, from, key, Qt::KeyboardModifiers(mods));
+        }
+        QCOMPARE(g.Col(), col);
+        QCOMPARE(g.ColSel(), colSel);
+        QCOMPARE(g.Row(), 2);
+        QCOMPARE(h->beeps, 0);
+    }
+
     void upAndDown_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<Qt::Key>("key");
@@ -702,29 +752,75 @@ private slots:
         QCOMPARE(l->ListeRowSel, rowSel);
     }
 
-    void rangeCommitOnEnter() {
-        Liste* l = openWithRange();
+    // An edit of the first cell of a range, ended by Enter, Tab or a click elsewhere (each gives the
+    // grid the focus first): the question comes before anything is written; Yes writes and records
+    // the whole range, No only the current cell. Either way the range is done.
+    void rangeCommitAsks_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("byMouse"); // else Shift+Down on the grid
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("answer");
+        const int phrase = ListCol::Beispielsatz, wortart = ListCol::Wortart;
+        QTest::newRow("phrase, mouse, Enter, Yes") << phrase << true << "enter" << MsgAnswer::Yes;
+        QTest::newRow("phrase, mouse, click elsewhere, No") << phrase << true << "click" << MsgAnswer::No;
+        QTest::newRow("phrase, keys, Tab, Yes") << phrase << false << "tab" << MsgAnswer::Yes;
+        QTest::newRow("word class, keys, Enter, No") << wortart << false << "enter" << MsgAnswer::No;
+        QTest::newRow("word class, keys, Tab, No") << wortart << false << "tab" << MsgAnswer::No;
+        QTest::newRow("word class, mouse, click elsewhere, Yes")
+            << wortart << true << "click" << MsgAnswer::Yes;
+    }
+    void rangeCommitAsks() {
+        QFETCH(int, col);
+        QFETCH(bool, byMouse);
+        QFETCH(QString, end);
+        QFETCH(int, answer);
+        Liste* l = openList();
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
-        const QStringList info = column(g, ListCol::Zusatzinfo);
-        QTest::keyClicks(gridKeys(l), QStringLiteral("x"));
-        QCOMPARE(l->txtEdit->text(), QStringLiteral("sample 3x"));
-        QTest::keyClick(l->txtEdit, Qt::Key_Return);
-        QCOMPARE(column(g, ListCol::Beispielsatz),
-                 (QStringList{"sample 1", "sample 2", "sample 3x", "sample 3x", "sample 3x", "sample 3x",
-                              "sample 3x", "sample 8"}));
-        QCOMPARE(column(g, ListCol::Zusatzinfo), info); // only the edited column
-        QCOMPARE(recorded(l), (QList<qint32>{3, 4, 5, 6, 7}));
-        // The phrase of the current row needs no links written; the other rows of the range are
-        // recorded without the column.
-        QCOMPARE(linksToWrite(l), (QList<int>{0, AllLinks, AllLinks, AllLinks, AllLinks}));
-        QCOMPARE(l->ListeRowSel, -1);
-        QCOMPARE(g.RowSel(), 3);
+        if (byMouse) {
+            clickCell(g, 3, col); // opens the word-class box, which the next press commits unchanged
+            clickCell(g, 7, col, Qt::ShiftModifier);
+        } else {
+            g.setRow(3);
+            g.setCol(col);
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(gridKeys(l), Qt::Key_Down, Qt::ShiftModifier);
+        }
+        QCOMPARE(g.RowSel(), 7);
+        QCOMPARE(l->ListeRow, 3);
+        QCOMPARE(l->ListeRowSel, 7);
+        const QStringList before = column(g, col);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        QCOMPARE(shownEditors(l),
+                 QList<QWidget*>{editorOf(l, col == ListCol::Wortart ? Ed::Wortart : Ed::Text)});
+        const QString v = before[2] + QLatin1Char('x');
+        QCOMPARE(textOf(shownEditors(l).first()), v);
         QCOMPARE(h->messages.size(), 0);
-        // The range is done: the next focus commit records nothing more.
+        h->messageAnswers = {answer};
+        if (end == QLatin1String("enter"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (end == QLatin1String("tab"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            clickCell(g, 1, ListCol::Zusatzinfo);
+        QCOMPARE(h->messageTexts(), QStringList{"Shall the changes be applied to all selected rows?"});
+        QCOMPARE(h->messages[0].style, 36);
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        const bool yes = answer == MsgAnswer::Yes;
+        QStringList expected = before;
+        for (int i = 2; i < (yes ? 7 : 3); ++i)
+            expected[i] = v;
+        QCOMPARE(column(g, col), expected);
+        QCOMPARE(recorded(l), yes ? (QList<qint32>{3, 4, 5, 6, 7}) : QList<qint32>{3});
+        // The edited column of the current row needs no links written; the other rows of the range
+        // are recorded without the column.
+        QCOMPARE(linksToWrite(l),
+                 yes ? (QList<int>{0, AllLinks, AllLinks, AllLinks, AllLinks}) : QList<int>{0});
+        // The range is done: the next focus commit asks and records nothing more.
         l->Command1->setFocus();
         g.setFocus();
-        QCOMPARE(l->lfd, 5);
+        QCOMPARE(recorded(l).size(), yes ? 5 : 1);
+        QCOMPARE(h->messages.size(), 1);
     }
 
     void rangeFocusWithoutEdit() {

@@ -374,17 +374,21 @@ private slots:
     }
 
     // A row not yet stored: the question first. No keeps the panel closed and the row new; Yes
-    // applies all changes, after which the now stored entry's synonyms can be edited.
+    // applies all changes, after which the now stored entry's synonyms can be edited. When that
+    // Apply fails (a read-only file), the user is told once and the row stays new and pending.
     void newRowAsksToSave_data() {
         QTest::addColumn<int>("answer");
-        QTest::newRow("No") << MsgAnswer::No;
-        QTest::newRow("Yes") << MsgAnswer::Yes;
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("No") << MsgAnswer::No << false;
+        QTest::newRow("Yes") << MsgAnswer::Yes << false;
+        QTest::newRow("Yes, the Apply fails") << MsgAnswer::Yes << true;
     }
     void newRowAsksToSave() {
         QFETCH(int, answer);
+        QFETCH(bool, readOnly);
         ScriptedHost h;
         h.showDialogs = true;
-        QVERIFY(openList());
+        QVERIFY(openList(readOnly));
         Liste* l = Forms::liste();
         l->Command3_Click();
         const int row = grid().Row();
@@ -394,21 +398,26 @@ private slots:
             grid().setTextMatrix(row, col, QString::fromLatin1(text));
         const int before = synonymCount();
         h.messageAnswers = {answer};
+        if (readOnly)
+            h.messageAnswers.push_back(MsgAnswer::Ok);
         runDialog(h, row, ListCol::Spanisch, [&](frmVokabelEingabe& d) {
             QTest::mouseClick(d.cmdSynonyme, Qt::LeftButton);
-            QCOMPARE(h.messages.size(), 1);
+            QCOMPARE(h.messages.size(), readOnly ? 2 : 1);
             QCOMPARE(
                 h.messages[0].text,
                 QStringLiteral("Synonyms can only be edited, after the vocab entry has been saved to the "
                                "database. Shall the data of the current line as well as all other changes "
                                "be saved now?"));
             QCOMPARE(h.messages[0].style, MsgStyle::YesNo + MsgStyle::Exclamation);
-            if (answer == MsgAnswer::No) {
+            if (answer == MsgAnswer::No || readOnly) {
+                if (readOnly)
+                    QCOMPARE(h.messages[1].text, errorBox("Cannot update. Database or object is read-only."));
                 QVERIFY(!d.synonymeOffen());
                 QVERIFY(!d.lstSynonyme->isVisible());
                 QCOMPARE(d.cmdSynonyme->text(), QStringLiteral("Edit Synonyms"));
                 QCOMPARE(grid().TextMatrix(row, ListCol::ID), QStringLiteral("*"));
                 QCOMPARE(l->AddLfd, 1);
+                QVERIFY(l->Command2->isEnabled());
             } else {
                 QVERIFY(d.synonymeOffen());
                 QCOMPARE(d.cmdSynonyme->text(), QStringLiteral("Hide synonyms"));
@@ -425,7 +434,7 @@ private slots:
             QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
         });
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(synonymCount(), before + (answer == MsgAnswer::Yes ? 1 : 0));
+        QCOMPARE(synonymCount(), before + (answer == MsgAnswer::Yes && !readOnly ? 1 : 0));
         LXB_VERIFY_HOST(h);
     }
 

@@ -155,6 +155,30 @@ private slots:
         QTest::mouseClick(w.cells(), Qt::LeftButton, {},
                           w.cells()->mapFrom(g, QPoint(c1.right() + 4, c1.center().y())));
         QCOMPARE(g->Col(), 4);
+
+        // A column passed by keys is stepped over, also at the ends and by Shift; code still reaches it.
+        g->setColPassedByKeys(3, true);
+        g->setColPassedByKeys(5, true);
+        QVERIFY(g->ColPassedByKeys(3));
+        QCOMPARE(g->nextKeyCol(2, 1), 4);
+        QCOMPARE(g->nextKeyCol(4, 1), -1);
+        g->setCol(2);
+        QTest::keyClick(g->view(), Qt::Key_Right);
+        QCOMPARE(g->Col(), 4);
+        QTest::keyClick(g->view(), Qt::Key_Right); // nothing reachable beyond: the column stays
+        QCOMPARE(g->Col(), 4);
+        QTest::keyClick(g->view(), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(g->ColSel(), 2);
+        QTest::keyClick(g->view(), Qt::Key_End);
+        QCOMPARE(g->Col(), 4);
+        g->setColPassedByKeys(1, true);
+        QTest::keyClick(g->view(), Qt::Key_Home);
+        QCOMPARE(g->Col(), 2);
+        g->setCol(3);
+        QCOMPARE(g->Col(), 3);
+        g->setCols(4); // a column added again is reached
+        g->setCols(6);
+        QVERIFY(!g->ColPassedByKeys(5));
     }
 
     void keyCodes_data() {

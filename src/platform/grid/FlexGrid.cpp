@@ -147,6 +147,8 @@ void FlexGrid::setCols(int n) {
         return;
     StructuralChange sc(*this);
     reshape([&] { m_store.setCols(n); });
+    if (m_passedByKeys.size() > size_t(n))
+        m_passedByKeys.resize(size_t(n)); // a column added later is reached
     clampCurrent();
 }
 
@@ -499,6 +501,25 @@ void FlexGrid::setColWidth(int c, int twips) {
     } else {
         m_view->horizontalHeader()->resizeSection(c - m_fixedCols, px);
     }
+}
+
+bool FlexGrid::ColPassedByKeys(int c) const {
+    return c >= 0 && size_t(c) < m_passedByKeys.size() && m_passedByKeys[size_t(c)];
+}
+
+void FlexGrid::setColPassedByKeys(int c, bool passed) {
+    if (!checkCol(c, "setColPassedByKeys"))
+        return;
+    if (size_t(c) >= m_passedByKeys.size())
+        m_passedByKeys.resize(size_t(c) + 1, false);
+    m_passedByKeys[size_t(c)] = passed;
+}
+
+int FlexGrid::nextKeyCol(int c, int step) const {
+    for (int n = c + step; n >= m_fixedCols && n < Cols(); n += step)
+        if (!ColPassedByKeys(n))
+            return n;
+    return -1;
 }
 
 int FlexGrid::RowHeight(int r) const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 class GridModel;
 class QHeaderView;
@@ -47,7 +48,8 @@ class QTableView;
 //   GridKeys.h). Tab and Shift+Tab stay in the grid: they raise KeyDown 9 and KeyPress 9 and move
 //   nothing. The grid moves the current cell itself on the arrow keys, Home/End (Ctrl: first/last
 //   row), Page Up/Down; with Shift they extend the selection. Zero-width columns and zero-height rows
-//   are reached like others. Order: KeyDown, the grid's own move, KeyPress.
+//   are reached like others, except columns marked as passed by keys (setColPassedByKeys), which
+//   those moves step over. Order: KeyDown, the grid's own move, KeyPress.
 // - MouseDown/MouseMove/MouseUp(button, shift, x, y) with MouseRow/MouseCol set to the cell under the
 //   pointer (-1 outside the cells). A left press on a data cell makes it current (Shift: extends the
 //   selection) and dragging extends the selection; a press on the header of a column selects that
@@ -154,6 +156,13 @@ public:
     void setColWidth(int c, int twips);
     int RowHeight(int r) const;
     void setRowHeight(int r, int twips);
+    // A column passed by keys is stepped over by the grid's key moves (Left, Right, Home, End, with
+    // or without Shift), for a column the user has hidden; code may still make it current.
+    bool ColPassedByKeys(int c) const;
+    void setColPassedByKeys(int c, bool passed);
+    // The nearest column from c (exclusive) in direction step (+1 right, -1 left) that key moves
+    // reach: not fixed and not passed by keys; -1 when there is none.
+    int nextKeyCol(int c, int step) const;
     // Which borders the user may drag: ResizeNone, ResizeColumns, ResizeRows (at the fixed column),
     // ResizeBoth. May change at any time, also from a MouseMove handler.
     int AllowUserResizing() const { return m_allowResize; }
@@ -262,6 +271,7 @@ private:
     QWidget* m_cellsVp = nullptr; // the viewports whose mouse events the grid takes
     QWidget* m_headerVp = nullptr;
     QWidget* m_markerVp = nullptr;
+    std::vector<bool> m_passedByKeys; // by column; missing entries: reached
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     int m_row = 1, m_col = 1, m_rowSel = 1, m_colSel = 1;

@@ -121,12 +121,17 @@ bool FlexGrid::navigate(int key, Qt::KeyboardModifiers mods) {
     int c = extend ? m_colSel : m_col;
     const int top = m_fixedRows, bottom = Rows() - 1, left = m_fixedCols, right = Cols() - 1;
     const int page = std::max(1, m_view->viewport()->height() / std::max(1, m_defaultRowPx) - 1);
+    // A column passed by keys is stepped over; with none to go to the column stays.
+    auto keyCol = [&](int from, int step) {
+        const int n = nextKeyCol(from, step);
+        return n < 0 ? c : n;
+    };
     switch (key) {
     case Qt::Key_Left:
-        --c;
+        c = keyCol(c, -1);
         break;
     case Qt::Key_Right:
-        ++c;
+        c = keyCol(c, 1);
         break;
     case Qt::Key_Up:
         --r;
@@ -135,12 +140,12 @@ bool FlexGrid::navigate(int key, Qt::KeyboardModifiers mods) {
         ++r;
         break;
     case Qt::Key_Home:
-        c = left;
+        c = keyCol(left - 1, 1);
         if (ctrl)
             r = top;
         break;
     case Qt::Key_End:
-        c = right;
+        c = keyCol(right + 1, -1);
         if (ctrl)
             r = bottom;
         break;
