@@ -106,21 +106,41 @@ BenchOperation applyOperation(BenchContext& ctx) {
             throw BenchFailure(QStringLiteral("Apply changed what the rows did not: %1, before %2")
                                    .arg(untouched, s->untouched));
     };
-    // The floor: the same phrases and dates written by one UPDATE through the C API.
+    // The floor: what Apply writes, written through the C API in one transaction: the changed
+    // entries' phrases and change dates, the new area text and one link from each changed entry
+    // to it.
     auto raw = std::make_shared<std::unique_ptr<RawDb>>();
     op.baselineSetUp = [&ctx, s, raw] {
         BenchContext::copyFile(ctx.cleanFile(), s->copy);
         *raw = std::make_unique<RawDb>(s->copy, false);
     };
-    op.baseline = [s, raw] {
-        (*raw)->stepAll(
-            QStringLiteral("UPDATE Vokabular SET Beispielsatz = 'bench ' || ID, Aenderungsdatum = "
-                           "'20261214' WHERE ID IN (SELECT ID FROM Vokabular ORDER BY ID LIMIT %1)")
-                .arg(kChanged));
+    op.baseline = [raw] {
+        RawDb& db = **raw;
+        const QString changed = QStringLiteral("SELECT ID FROM Vokabular ORDER BY ID LIMIT %1").arg(kChanged);
+        db.stepAll(QStringLiteral("BEGIN IMMEDIATE"));
+        db.stepAll(QStringLiteral("UPDATE Vokabular SET Beispielsatz = 'bench ' || ID, Aenderungsdatum = "
+                                  "'20261214' WHERE ID IN (%1)")
+                       .arg(changed));
+        db.stepAll(QStringLiteral("INSERT INTO Bereiche(Bereich_Text) VALUES('bench area')"));
+        db.stepAll(QStringLiteral("INSERT INTO Bereiche_Zwischen(IDV, ID) SELECT c.ID, (SELECT ID FROM "
+                                  "Bereiche WHERE Bereich_Text = 'bench area') FROM (%1) c")
+                       .arg(changed));
+        db.stepAll(QStringLiteral("COMMIT"));
     };
-    op.baselineTearDown = [s, raw] {
+    op.baselineTearDown = [&ctx, s, raw] {
+        // The floor must have written what Apply writes, or the ratio compares unlike work.
+        const QString written =
+            (*raw)->scalarText(QStringLiteral("SELECT (SELECT count(*) FROM Vokabular WHERE Beispielsatz = "
+                                              "'bench ' || ID AND Aenderungsdatum = '20261214') || '/' || "
+                                              "(SELECT count(*) FROM Bereiche_Zwischen z JOIN Bereiche b ON "
+                                              "b.ID = z.ID WHERE b.Bereich_Text = 'bench area')"));
         raw->reset();
         Database::removeFileWithCompanions(s->copy);
+        const int expected = std::min(kChanged, ctx.entries());
+        if (written != QStringLiteral("%1/%1").arg(expected))
+            throw BenchFailure(QStringLiteral("the floor wrote %1 phrases/links, expected %2 each")
+                                   .arg(written)
+                                   .arg(expected));
     };
     return op;
 }

@@ -8,6 +8,7 @@
 #include "list/Liste.h"
 #include "platform/db/Database.h"
 #include "platform/grid/FlexGrid.h"
+#include "selection/Form2.h"
 #include "shell/Form1.h"
 
 #include <QFileInfo>
@@ -65,6 +66,37 @@ void openInForm1(const QString& path) {
 bool isOpenInForm1(const QString& path) {
     const Form1* f = Forms::loaded<Form1>();
     return f && f->clsdb.dbKopieren && f->DBName == QFileInfo(path).absoluteFilePath();
+}
+
+Form2* openForSearch(const QString& path) {
+    if (!isOpenInForm1(path))
+        openInForm1(path);
+    // What the main window's open command copies from the handler and resets for the file.
+    Form1* f = Forms::form1();
+    const CDBHandler& h = f->clsdb;
+    if (f->lang1_main != h.lang1_main) {
+        f->lang1_prefix = h.lang1_prefix;
+        f->lang1_main = h.lang1_main;
+        f->lang1_suffix = h.lang1_suffix;
+        f->lang1_comment = h.lang1_comment;
+        f->lang2_prefix = h.lang2_prefix;
+        f->lang2_main = h.lang2_main;
+        f->lang2_suffix = h.lang2_suffix;
+        f->lang2_comment = h.lang2_comment;
+        Forms::liste()->GetProperties();
+        Forms::form2()->initialisiere();
+    }
+    return Forms::form2();
+}
+
+int searchAll() {
+    Form2* f = Forms::form2();
+    f->Command2_Click();
+    f->Command4_Click();
+    if (f->lastSearch.outcome != SelectionSearch::Outcome::Found)
+        throw BenchFailure(QStringLiteral("the search for every entry found none: ") +
+                           DbErrors::LetzterFehler());
+    return f->lastSearch.rows;
 }
 
 namespace {

@@ -6,8 +6,7 @@ std::vector<BenchOperation> allOperations(BenchContext& ctx) {
         openOperation(ctx, false),
         openOperation(ctx, true),
         cleanOrphansOperation(ctx),
-        // The list: the search's fill, then the sort of the filled list (group fill_sort).
-        fillSortOperation(ctx),
+        // The sort of the filled list (the fill itself is timed by search_all).
         sortOperation(ctx),
         rssOperation(ctx),
         // The selection's search: everything, then a typed pattern (group search).

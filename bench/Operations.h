@@ -8,12 +8,11 @@ class BenchContext;
 
 // One function per operation; each returns the operation with its set-up, its run, its baseline
 // and its checks. A new operation is one more function here and one more line in allOperations().
-BenchOperation createOperation(BenchContext& ctx);       // CreateOperation.cpp
+BenchOperation createOperation(BenchContext& ctx); // CreateOperation.cpp
 // OpenOperation.cpp: open (a file new to the program) and open_known (one it closed cleanly).
 BenchOperation openOperation(BenchContext& ctx, bool known);
 BenchOperation cleanOrphansOperation(BenchContext& ctx); // CleanOrphansOperation.cpp
-BenchOperation fillSortOperation(BenchContext& ctx);     // FillSortOperation.cpp: the fill
-BenchOperation sortOperation(BenchContext& ctx);         // FillSortOperation.cpp: the sort after it
+BenchOperation sortOperation(BenchContext& ctx);         // SortOperation.cpp
 BenchOperation rssOperation(BenchContext& ctx);          // RssOperation.cpp
 
 BenchOperation searchAllOperation(BenchContext& ctx);     // SearchAllOperation.cpp

@@ -10,9 +10,10 @@
 #include <memory>
 
 // rss: the whole life of a full list, for its peak resident size: open the vocabulary as the main
-// window's database, load the list window, fill it with every entry, show it (maximised, painted),
-// sort it by the expression of language 1 and paint again. The peak_rss_mb column is the answer;
-// the notes give the resident size when the run began (the program without a database).
+// window's database, reset the selection window for it, search every entry (which loads the list
+// window and fills it), show the list (maximised, painted), sort it by the expression of language 1
+// and paint again. The peak_rss_mb column is the answer; the notes give the resident size when the
+// run began (the program without a database).
 BenchOperation rssOperation(BenchContext& ctx) {
     struct State {
         QString path;
@@ -31,9 +32,9 @@ BenchOperation rssOperation(BenchContext& ctx) {
         s->base = BenchRunner::currentRssMb();
     };
     op.run = [s] {
-        ListFill::openInForm1(s->path);
+        ListFill::openForSearch(s->path);
+        ListFill::searchAll();
         Liste* l = Forms::liste();
-        ListFill::fillList();
         l->show();
         QCoreApplication::processEvents();
         if (!l->isVisible())

@@ -1,8 +1,8 @@
 // lexiqo-bench --entries N [--keep FILE] [--only NAME]
 // Generates a vocabulary of N entries through the program's own database code and times the main
 // operations on it, one line each (median of three runs). --only runs one operation or one group
-// (fill_sort: the list's fill and its sort). Exit status 0 when every operation ran, 1 when one
-// failed, 2 on a usage error.
+// (search: the selection's search of every entry and of a typed pattern). Exit status 0 when every
+// operation ran, 1 when one failed, 2 on a usage error.
 
 #include "BenchContext.h"
 #include "BenchHost.h"

@@ -24,6 +24,14 @@
         <translation>Datei wird konvertiert ...</translation>
     </message>
     <message>
+        <source>%1 (converted)</source>
+        <translation>%1 (konvertiert)</translation>
+    </message>
+    <message>
+        <source>%1 (converted %2)</source>
+        <translation>%1 (konvertiert %2)</translation>
+    </message>
+    <message>
         <source>The file &apos;%1&apos; could not be deleted.</source>
         <translation>Die Datei &apos;%1&apos; konnte nicht gelöscht werden.</translation>
     </message>

@@ -146,6 +146,7 @@ bool CConverter::Convert(CDBHandler& clsdb, const QString& DBName, const QString
     m_old = &clsdb;
     m_ui = &ui;
     m_DBName = DBName;
+    m_source = clsdb.dbKopieren && clsdb.dbKopieren->isOpen() ? clsdb.dbKopieren->path() : DBName;
     m_working.clear();
     if (!creator)
         creator = std::make_unique<CDBCreator>();
@@ -185,14 +186,12 @@ bool CConverter::Convert(CDBHandler& clsdb, const QString& DBName, const QString
 }
 
 bool CConverter::chooseTarget() {
-    const QString source =
-        m_old->dbKopieren && m_old->dbKopieren->isOpen() ? m_old->dbKopieren->path() : m_DBName;
     for (;;) {
         strNewDB = NewDBName();
         if (strNewDB.isEmpty())
             return false;
         // Replacing the file that is being read would destroy the only copy of the vocabulary.
-        if (sameFile(strNewDB, source)) {
+        if (sameFile(strNewDB, m_source)) {
             m_ui->RefuseSource(strNewDB);
             continue;
         }
@@ -235,8 +234,27 @@ void CConverter::discardWorkingFile() {
 QString CConverter::NewDBName() {
     if (!m_ui)
         return QString();
+    return m_ui->NewDBName(proposedName());
+}
+
+QString CConverter::proposedName() const {
     const QString proposed = m_DBName.left(qMax<qsizetype>(0, m_DBName.size() - 4)) + QStringLiteral(".lxb");
-    return m_ui->NewDBName(proposed);
+    if (!sameFile(proposed, m_source))
+        return proposed;
+    // An old file that already carries the new extension would be offered itself, which is never
+    // replaced: the first free name beside it instead ("Vok (converted).lxb", then
+    // "Vok (converted 2).lxb", ...).
+    const QString stem = proposed.chopped(4);
+    const auto isFree = [](const QString& name) {
+        const QFileInfo fi(name);
+        return !fi.exists() && !fi.isSymLink();
+    };
+    QString name =
+        QCoreApplication::translate("CConverter", "%1 (converted)").arg(stem) + QStringLiteral(".lxb");
+    for (int n = 2; !isFree(name); ++n)
+        name = QCoreApplication::translate("CConverter", "%1 (converted %2)").arg(stem).arg(n) +
+               QStringLiteral(".lxb");
+    return name;
 }
 
 void CConverter::readDefaults() {

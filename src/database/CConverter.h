@@ -92,9 +92,12 @@ public:
 
     // The following work on the conversion that Convert is running.
 
-    // Asks for the new file's name, proposing the old name with its last four characters replaced
-    // by ".lxb" (Vok.mdb -> Vok.lxb); "" when cancelled.
+    // Asks for the new file's name (see proposedName); "" when cancelled.
     QString NewDBName();
+    // The name the dialog proposes: the old name with its last four characters replaced by ".lxb"
+    // (Vok.mdb -> Vok.lxb). When that is the file being converted (an old file named Vok.lxb), the
+    // first of "Vok (converted).lxb", "Vok (converted 2).lxb", ... that does not exist.
+    QString proposedName() const;
     // For mode "Bereiche": links the new entry to the areas of the old entry's text "a@b@"
     // (text after the last "@" is no item), each text stored once in the new file, found without
     // regard to case. A refused area is reported and the entry keeps no area links; the copy goes
@@ -121,6 +124,7 @@ private:
     CDBHandler* m_old = nullptr;
     ConverterUi* m_ui = nullptr;
     QString m_DBName;
+    QString m_source;                    // the file being converted, as the handler opened it
     QString m_working;                   // the working file of this run, until it is moved or removed
     QHash<QString, QVariant> m_defaults; // new field -> its default value
     QVariantList m_entry;                // the new entry's copied fields, in copy order

@@ -18,7 +18,10 @@ QString ConversionDialogs::NewDBName(const QString& proposed) {
     r.filterIndex = 0;
     r.fileName = proposed;
     r.forSave = true;
-    return host().fileDialog(r);
+    const QString name = host().fileDialog(r);
+    if (!name.isEmpty())
+        chosen = name;
+    return name;
 }
 
 int ConversionDialogs::AskOverwrite(const QString& path) {

@@ -16,6 +16,9 @@ public:
     // The file dialog (title "Name for Converted Database"), as a save dialog so that a name that
     // does not exist yet can be typed; it does not ask about an existing file itself.
     QString NewDBName(const QString& proposed) override;
+    // The name chosen last in the name dialog ("" while none was chosen), which the main window's
+    // next file dialog proposes.
+    QString chosen;
     // "File <path> already exists. Overwrite file?" with Yes, No and Cancel.
     int AskOverwrite(const QString& path) override;
     void RefuseSource(const QString& path) override;

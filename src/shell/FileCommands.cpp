@@ -190,6 +190,9 @@ bool Form1::runConverter(QString& newFile) {
         clsConverter = std::make_unique<CConverter>();
     ConversionDialogs ui;
     const bool ok = clsConverter->Convert(clsdb, DBName, lang1, lang2, ui);
+    // The conversion's name dialog counts among the file dialogs whose last name the next proposes.
+    if (!ui.chosen.isEmpty())
+        m_lastDialogFile = ui.chosen;
     newFile = clsConverter->strNewDB;
     return ok;
 }

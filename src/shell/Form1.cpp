@@ -252,8 +252,10 @@ void Form1::SetzeAnzeigen() {
         layout()->activate();
     if (centralWidget()->layout())
         centralWidget()->layout()->activate();
-    const int margin = DBAnzeige->x();
-    DBAnzeige->setText(FitTextToWidth(tr("Database: ") + DBName, width() - 2 * margin, DBAnzeige));
+    // The database line is cut at the window's width less six times the line's left margin, so
+    // that a long path ends well clear of the window's right edge.
+    const int left = DBAnzeige->mapTo(this, QPoint(0, 0)).x();
+    DBAnzeige->setText(FitTextToWidth(tr("Database: ") + DBName, width() - 6 * left, DBAnzeige));
     Lang1Label->setText(FitTextToWidth(lang1, Lang1Label->width(), Lang1Label));
     Lang2Label->setText(FitTextToWidth(lang2, Lang2Label->width(), Lang2Label));
     QString count;

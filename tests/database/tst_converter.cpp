@@ -133,6 +133,8 @@ private slots:
     void oldFileWithoutVersion();
     void failingEntry_data();
     void failingEntry();
+    void proposedName_data();
+    void proposedName();
     void nameChoice();
     void damagedOldFileKeepsCopiedEntries();
     void newFileFails_data();
@@ -372,6 +374,53 @@ void TestConverter::failingEntry() {
     QVERIFY(c.Convert(*next, path("next.mdb"), "A", "B", nextUi));
 }
 
+// The name the dialog proposes: the old name with ".lxb" for its last four characters, unless that
+// is the file being converted; then the first free " (converted)" name beside it.
+void TestConverter::proposedName_data() {
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<QStringList>("taken"); // files beside it; "->" marks a link to nowhere
+    QTest::addColumn<QString>("proposal");
+    QTest::newRow("older extension") << "Vok.mdb" << QStringList{} << "Vok.lxb";
+    QTest::newRow("older extension, new name exists (asked later)")
+        << "Vok.mdb" << QStringList{"Vok.lxb"} << "Vok.lxb";
+    QTest::newRow("other spelling of the extension is another file")
+        << "Vok.LXB" << QStringList{} << "Vok.lxb";
+    QTest::newRow("named .lxb") << "Vok.lxb" << QStringList{} << "Vok (converted).lxb";
+    QTest::newRow("named .lxb, converted name taken")
+        << "Vok.lxb" << QStringList{"Vok (converted).lxb"} << "Vok (converted 2).lxb";
+    QTest::newRow("named .lxb, two taken, one by a dangling link")
+        << "Vok.lxb" << QStringList{"Vok (converted).lxb", "->Vok (converted 2).lxb"}
+        << "Vok (converted 3).lxb";
+}
+
+void TestConverter::proposedName() {
+    QFETCH(QString, oldName);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, proposal);
+    const QString oldPath = path(oldName);
+    Fixtures::createOld(oldPath, OldFormat{}, {oldEntry("a", "b")});
+    for (const QString& t : taken) {
+        if (t.startsWith("->"))
+            QVERIFY(QFile::link(path("nowhere.lxb"), path(t.mid(2))));
+        else
+            Fixtures::createTextFile(path(t));
+    }
+    auto old = openOld(oldPath);
+    FakeUi ui; // cancels the dialog
+    CConverter c;
+    QVERIFY(!c.Convert(*old, oldPath, "A", "B", ui));
+    QCOMPARE(ui.proposed, QStringList{path(proposal)});
+    // The proposal is offered, never refused, and converting into it leaves the old file alone.
+    const QByteArray before = Fixtures::fileBytes(oldPath);
+    ui.names = {path(proposal)};
+    ui.overwrite = {MsgAnswer::Yes};
+    QVERIFY(c.Convert(*old, oldPath, "A", "B", ui));
+    QVERIFY(ui.refused.isEmpty());
+    QCOMPARE(Fixtures::fileBytes(oldPath), before);
+    auto db = Database::open(path(proposal));
+    QCOMPARE(count(*db, "SELECT count(*) FROM Vokabular"), 1);
+}
+
 void TestConverter::nameChoice() {
     ScriptedHost h;
     const QString oldPath = path("same.lxb");
@@ -385,7 +434,7 @@ void TestConverter::nameChoice() {
     {
         FakeUi ui;
         QVERIFY(!c.Convert(*old, oldPath, "A", "B", ui));
-        QCOMPARE(ui.proposed, QStringList{oldPath});
+        QCOMPARE(ui.proposed, QStringList{path("same (converted).lxb")});
     }
 
     // The proposed name is the open file itself (an old file named *.lxb): refused without the

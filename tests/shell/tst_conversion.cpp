@@ -98,13 +98,15 @@ private:
 };
 
 void TestConversion::dialogScript_data() {
-    QTest::addColumn<QStringList>("names");  // answers of the name dialog: new, existing, source, "" (cancel)
+    QTest::addColumn<QStringList>("names");  // answers of the name dialog: new, existing, source, the
+                                             // proposed name, "" (cancel)
     QTest::addColumn<QList<int>>("answers"); // answers of the message boxes, in order
     QTest::addColumn<QString>("written");    // the file written, "" for none
 
     using L = QList<int>;
     QTest::newRow("cancel") << QStringList{""} << L{} << "";
     QTest::newRow("new name") << QStringList{"new"} << L{} << "new";
+    QTest::newRow("the proposed name") << QStringList{"proposed"} << L{} << "proposed";
     QTest::newRow("existing, Yes") << QStringList{"existing"} << L{MsgAnswer::Yes} << "existing";
     QTest::newRow("existing, No, new name") << QStringList{"existing", "new"} << L{MsgAnswer::No} << "new";
     QTest::newRow("existing, No, cancel") << QStringList{"existing", ""} << L{MsgAnswer::No} << "";
@@ -118,16 +120,20 @@ void TestConversion::dialogScript() {
     QFETCH(QList<int>, answers);
     QFETCH(QString, written);
 
-    // An old file that already carries the new extension: the proposed name is the file itself.
+    // An old file that already carries the new extension: the proposed name is a free one beside it.
     const QString source = path("Vok.lxb");
+    const QString proposed = path("Vok (converted).lxb");
     Fixtures::createOld(source, OldFormat{}, {entry("perro", "animal@"), entry("gato", "animal@")});
     const QString existing = path("existing.lxb");
     Fixtures::createCurrent(existing);
     Fixtures::createTextFile(existing + "-journal", "stale journal");
     const QByteArray sourceBefore = Fixtures::fileBytes(source);
     const QByteArray existingBefore = Fixtures::fileBytes(existing);
-    const QHash<QString, QString> files = {
-        {"new", path("new.lxb")}, {"existing", existing}, {"source", source}, {"", ""}};
+    const QHash<QString, QString> files = {{"new", path("new.lxb")},
+                                           {"existing", existing},
+                                           {"source", source},
+                                           {"proposed", proposed},
+                                           {"", ""}};
 
     ScriptedHost h;
     for (const QString& n : names)
@@ -143,7 +149,7 @@ void TestConversion::dialogScript() {
     QCOMPARE(h.fileRequests.size(), names.size());
     for (const FileDialogRequest& r : h.fileRequests) {
         QCOMPARE(r.title, QStringLiteral("Name for Converted Database"));
-        QCOMPARE(r.fileName, source);
+        QCOMPARE(r.fileName, proposed);
         QVERIFY(r.forSave); // a name that does not exist yet can be typed
     }
     for (int i = 0; i < h.messages.size(); ++i) {

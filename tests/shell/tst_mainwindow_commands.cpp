@@ -278,6 +278,12 @@ private slots:
         QCOMPARE(f->clsdb.dbKopieren->path(), converted);
         QCOMPARE(f->lang1, QStringLiteral("Spanish"));
         QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 1"));
+        // The next file dialog proposes the name chosen last, in the conversion's dialog.
+        h.fileAnswers = {QString()};
+        f->Datei_Open_Click();
+        QCOMPARE(h.fileRequests.size(), 3);
+        QCOMPARE(h.fileRequests[2].fileName, converted);
+        LXB_VERIFY_HOST(h);
     }
 
     // New: a fresh name is created and opened empty; an existing name is replaced only on Yes;

@@ -138,8 +138,18 @@ private slots:
         QDir().mkpath(env.path(deep));
         Form1* f = startWith(env, longName, QStringLiteral("Latein"), deep + QStringLiteral("vocab.lxb"));
         QVERIFY(f->DBName.endsWith("vocab.lxb"));
-        QVERIFY2(f->DBAnzeige->text().endsWith("..."), qPrintable(f->DBAnzeige->text()));
-        QVERIFY(f->DBAnzeige->text().startsWith("Database: "));
+        const QString line = f->DBAnzeige->text();
+        QVERIFY2(line.endsWith("..."), qPrintable(line));
+        QVERIFY(line.startsWith("Database: "));
+        // Cut at the window's width less six times the line's left margin, as long as that allows.
+        const QFontMetrics fm(f->DBAnzeige->font());
+        const int limit = f->width() - 6 * f->DBAnzeige->mapTo(f, QPoint(0, 0)).x();
+        const QString full = QStringLiteral("Database: ") + f->DBName;
+        const QString kept = line.chopped(3);
+        QVERIFY(full.startsWith(kept));
+        QVERIFY2(fm.horizontalAdvance(line) <= limit,
+                 qPrintable(QString::number(fm.horizontalAdvance(line))));
+        QVERIFY(fm.horizontalAdvance(full.left(kept.size() + 1) + "...") > limit);
         QVERIFY(f->Lang1Label->text().endsWith("..."));
         QVERIFY(longName.startsWith(f->Lang1Label->text().chopped(3)));
         QCOMPARE(f->Lang2Label->text(), QStringLiteral("Latein"));

@@ -22,6 +22,31 @@ const QString kWelcome = QStringLiteral("Welcome to Lexiqo!\r\rThe program has o
                                         "English vocabulary.You can use this database in order to get "
                                         "familiar with the features of Lexiqo,\ror you can "
                                         "create your own database or open an already existing one.");
+
+// Rows that no entry owns any longer: an area text no link uses, a link row, a synonym and a
+// relation of an entry that is gone. Written on a connection of its own.
+void seedOrphans(const QString& path) {
+    auto db = Database::open(path);
+    db->exec(QStringLiteral("INSERT INTO Bereiche(Bereich_Text) VALUES('unused')"));
+    db->exec(QStringLiteral(
+        "INSERT INTO Bereiche_Zwischen(IDV, ID) VALUES(9999, (SELECT min(ID) FROM Bereiche))"));
+    db->exec(QStringLiteral("INSERT INTO Synonyme(VID, Sprache, Main) VALUES(9999, 1, 'lost')"));
+    db->exec(QStringLiteral(
+        "INSERT INTO Referenzen(von, nach, Typ) VALUES(9999, (SELECT min(ID) FROM Vokabular), 't')"));
+}
+
+int orphansIn(const QString& path) {
+    auto db = Database::open(path);
+    const QString gone = QStringLiteral("NOT EXISTS(SELECT 1 FROM Vokabular v WHERE v.ID = %1)");
+    return db
+        ->scalar(QStringLiteral("SELECT (SELECT count(*) FROM Bereiche t WHERE NOT EXISTS(SELECT 1 FROM "
+                                "Bereiche_Zwischen z WHERE z.ID = t.ID)) + "
+                                "(SELECT count(*) FROM Bereiche_Zwischen z WHERE %1) + "
+                                "(SELECT count(*) FROM Synonyme s WHERE %2) + "
+                                "(SELECT count(*) FROM Referenzen r WHERE %3 OR %4)")
+                     .arg(gone.arg("z.IDV"), gone.arg("s.VID"), gone.arg("r.von"), gone.arg("r.nach")))
+        .toInt();
+}
 } // namespace
 
 class TestMainWindowStartUp : public QObject {
@@ -325,6 +350,41 @@ private slots:
         QCOMPARE(f->clsdb.dbKopieren->path(), converted);
         QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 1"));
         QVERIFY(!f->bLoading);
+    }
+
+    // Orphan rows are deleted when the database is opened at start-up, and again at Quit (here
+    // through the window's close box) for those that came about while it was open.
+    void orphansRemoved_data() {
+        QTest::addColumn<bool>("atQuit");
+        QTest::newRow("opened at start-up") << false;
+        QTest::newRow("at Quit") << true;
+    }
+    void orphansRemoved() {
+        QFETCH(bool, atQuit);
+        Env env;
+        const QString p = env.makeDatabase(QStringLiteral("vocab.lxb"));
+        setRecentDB(p);
+        if (!atQuit) {
+            seedOrphans(p);
+            QCOMPARE(orphansIn(p), 4);
+        }
+        ScriptedHost h;
+        Form1* f = StartUpRun().run();
+        QVERIFY(f->clsdb.dbKopieren && f->clsdb.dbKopieren->isOpen());
+        if (atQuit) {
+            seedOrphans(p);
+            QCOMPARE(orphansIn(p), 4);
+            QVERIFY(f->close());
+            QCOMPARE(env.programEnds, 1);
+            QVERIFY(!f->clsdb.dbKopieren);
+        }
+        LXB_VERIFY_HOST(h);
+        QCOMPARE(orphansIn(p), 0);
+        // The entries and what they use stay.
+        auto db = Database::open(p);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Vokabular")).toInt(), 3);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT group_concat(Bereich_Text) FROM Bereiche")).toString(),
+                 QStringLiteral("animals"));
     }
 
     // The screen check compares the work area with the selection window in both directions; a
