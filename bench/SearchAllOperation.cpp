@@ -16,6 +16,10 @@
 
 namespace {
 
+// The list's multi-value columns, in the order of the link kinds and of the vocabulary's counts.
+constexpr int kLinkCols[] = {ListCol::GrammatikalischeAttribute, ListCol::FunktionaleAttribute,
+                             ListCol::Bereich};
+
 // Throws unless the list holds one row per entry of the vocabulary, in ID order, with every link.
 void checkFilled(BenchContext& ctx) {
     const Liste* l = Forms::liste();
@@ -28,8 +32,6 @@ void checkFilled(BenchContext& ctx) {
         throw BenchFailure(
             QStringLiteral("the list does not count its entries: \"%1\"").arg(l->windowTitle()));
     // Every link item ends with ";" (the generated texts hold none themselves).
-    const int linkCols[] = {ListCol::GrammatikalischeAttribute, ListCol::FunktionaleAttribute,
-                            ListCol::Bereich};
     const int expected[] = {st.grammaticalLinks, st.functionalLinks, st.areaLinks};
     qint64 items[3] = {0, 0, 0};
     qint64 lastId = 0;
@@ -40,12 +42,12 @@ void checkFilled(BenchContext& ctx) {
             throw BenchFailure(QStringLiteral("list row %1 is not the entry after ID %2").arg(r).arg(lastId));
         lastId = id;
         for (int k = 0; k < 3; ++k)
-            items[k] += g.cellView(r, linkCols[k]).count(u';');
+            items[k] += g.cellView(r, kLinkCols[k]).count(u';');
     }
     for (int k = 0; k < 3; ++k)
         if (items[k] != expected[k])
             throw BenchFailure(QStringLiteral("column %1 lists %2 items, expected %3")
-                                   .arg(linkCols[k])
+                                   .arg(kLinkCols[k])
                                    .arg(items[k])
                                    .arg(expected[k]));
 }
@@ -55,8 +57,6 @@ void checkFilled(BenchContext& ctx) {
 void checkLinkCells() {
     const FlexGrid& g = *Forms::liste()->MSFlexGrid1;
     Database& db = *Forms::form1()->clsdb.dbKopieren;
-    const int linkCols[] = {ListCol::GrammatikalischeAttribute, ListCol::FunktionaleAttribute,
-                            ListCol::Bereich};
     const QList<ListFill::LinkKind> kinds = ListFill::linkKinds();
     for (int k = 0; k < 3; ++k) {
         QHash<qint64, QString> expected;
@@ -69,11 +69,11 @@ void checkLinkCells() {
         });
         for (int r = 1; r < g.Rows(); ++r) {
             const QString want = expected.value(g.cellView(r, ListCol::ID).toLongLong());
-            if (g.cellView(r, linkCols[k]) != want)
+            if (g.cellView(r, kLinkCols[k]) != want)
                 throw BenchFailure(QStringLiteral("row %1, column %2: \"%3\", the join gives \"%4\"")
                                        .arg(r)
-                                       .arg(linkCols[k])
-                                       .arg(g.TextMatrix(r, linkCols[k]), want));
+                                       .arg(kLinkCols[k])
+                                       .arg(g.TextMatrix(r, kLinkCols[k]), want));
         }
     }
 }
@@ -106,12 +106,8 @@ BenchOperation searchAllOperation(BenchContext& ctx) {
     op.tearDown = [&ctx, s] {
         s->rssGrowth.push_back(BenchRunner::currentRssMb() - s->rssBefore);
         s->heapGrowth.push_back(BenchRunner::heapInUseMb() - s->heapBefore);
-        const Form2* f = Forms::form2();
-        const int rows = Forms::liste()->MSFlexGrid1->Rows() - 1;
-        if (f->lastSearch.outcome != SelectionSearch::Outcome::Found || rows != ctx.entries() ||
-            !Forms::form1()->ListeNichtLeer)
-            throw BenchFailure(
-                QStringLiteral("search_all listed %1 of %2 entries").arg(rows).arg(ctx.entries()));
+        if (Forms::form2()->lastSearch.outcome != SelectionSearch::Outcome::Found)
+            throw BenchFailure(QStringLiteral("search_all found no entries"));
         checkFilled(ctx);
         if (!s->linksChecked) {
             checkLinkCells();

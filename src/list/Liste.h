@@ -251,6 +251,9 @@ private:
     // asks whether the change applies to all selected rows. No narrows the selection to the current
     // row and returns false.
     bool confirmRangeWrite();
+    // Puts a shown editor's untrimmed text into the grid's selection (after the question when it
+    // covers several rows), records the rows whose text changed and hides the editor.
+    void writeEditorToSelection(QWidget* editor);
     // Writes text into the current column of the selected rows (and keeps an expression in step
     // with its parts). Each row whose text changed is recorded, the current row only when
     // recordCurrent is set.

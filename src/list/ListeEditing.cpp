@@ -548,6 +548,12 @@ bool Liste::confirmRangeWrite() {
     return true;
 }
 
+void Liste::writeEditorToSelection(QWidget* editor) {
+    confirmRangeWrite();
+    writeEditedCells(editorText(editor), true);
+    hideEditor(editor);
+}
+
 void Liste::writeEditedCells(const QString& text, bool recordCurrent) {
     FlexGrid& g = *MSFlexGrid1;
     const int row = g.Row();
@@ -591,9 +597,7 @@ void Liste::MSFlexGrid_LeaveCell(FlexGrid* grid, QWidget* editor) {
         // The recorded range is what the question offers.
         if (ListeRowSel >= 1 && ListeRowSel != ListeRow)
             grid->setRowSel(ListeRowSel);
-        confirmRangeWrite();
-        writeEditedCells(editorText(editor), true);
-        hideEditor(editor);
+        writeEditorToSelection(editor);
     });
 }
 
@@ -641,9 +645,7 @@ void Liste::closeCellEditor() {
             editor = txtEdit;
         if (!editor)
             return;
-        confirmRangeWrite();
-        writeEditedCells(editorText(editor), true);
-        hideEditor(editor);
+        writeEditorToSelection(editor);
     });
 }
 

@@ -61,6 +61,16 @@ bool keyLess(const QString& a, const QString& b) {
     return a.size() - i < b.size() - j;
 }
 
+// The keys in key order, each with its value.
+template <class ValueOf> QList<QPair<QString, QString>> keyOrder(QStringList keys, ValueOf valueOf) {
+    std::stable_sort(keys.begin(), keys.end(), keyLess);
+    QList<QPair<QString, QString>> out;
+    out.reserve(keys.size());
+    for (const QString& k : keys)
+        out.append({k, valueOf(k)});
+    return out;
+}
+
 // How long an Exclusive batch waits for another copy's batch to end. One batch lasts a few
 // milliseconds; a lock held longer belongs to a copy that hangs, and the command reports the file
 // as not writable rather than freezing the window.
@@ -173,16 +183,12 @@ bool SettingsBatch::contains(const QString& section, const QString& key) const {
 QList<QPair<QString, QString>> SettingsBatch::all(const QString& section) const {
     const QString group = groupPath(section);
     m_s.beginGroup(group);
-    QStringList keys = m_s.childKeys();
+    const QStringList keys = m_s.childKeys();
     m_s.endGroup();
-    std::stable_sort(keys.begin(), keys.end(), keyLess);
-    QList<QPair<QString, QString>> out;
-    out.reserve(keys.size());
-    for (const QString& k : keys) {
+    return keyOrder(keys, [&](const QString& k) {
         const QString full = joinKey(group, k);
-        out.append({k, textOf(full, m_s.value(full))});
-    }
-    return out;
+        return textOf(full, m_s.value(full));
+    });
 }
 
 QList<QPair<QString, QString>> SettingsBatch::allOnDisk(const QString& section) const {
@@ -195,12 +201,7 @@ QList<QPair<QString, QString>> SettingsBatch::allOnDisk(const QString& section) 
         if (it.key().startsWith(prefix) &&
             !QStringView(it.key()).mid(prefix.size()).contains(QLatin1Char('/')))
             keys << it.key().mid(prefix.size());
-    std::stable_sort(keys.begin(), keys.end(), keyLess);
-    QList<QPair<QString, QString>> out;
-    out.reserve(keys.size());
-    for (const QString& k : keys)
-        out.append({k, m_lines->value(prefix + k)});
-    return out;
+    return keyOrder(keys, [&](const QString& k) { return m_lines->value(prefix + k); });
 }
 
 void SettingsBatch::remember(const QString& fullKey) {
