@@ -214,8 +214,6 @@ public:
     void MSFlexGrid_GotFocus(FlexGrid* grid, QWidget* editor);
     // The commit before the current cell changes; a recorded range is offered with the question.
     void MSFlexGrid_LeaveCell(FlexGrid* grid, QWidget* editor);
-    // Records the rows of the recorded range other than ListeRow as changed.
-    void SetzeSelectedZeilenGeaendert();
     // Puts a shown editor's text into its cells (asking first when they lie in several rows) and
     // hides it (deactivation, scrolling, grid search).
     void closeCellEditor();
@@ -249,8 +247,8 @@ private:
     QWidget* leaveCellEditor(int col) const;
     // Before an editor's text goes into the grid's selection: when that covers more than one row,
     // asks whether the change applies to all selected rows. No narrows the selection to the current
-    // row and returns false.
-    bool confirmRangeWrite();
+    // row.
+    void confirmRangeWrite();
     // Puts a shown editor's untrimmed text into the grid's selection (after the question when it
     // covers several rows), records the rows whose text changed and hides the editor.
     void writeEditorToSelection(QWidget* editor);
@@ -269,7 +267,8 @@ private:
     // A range recorded in the grid's rows no longer holds once they are reordered or replaced.
     void forgetRange();
     bool m_inFocusCommit = false;
-    int m_pressRow = -1; // the row of the last mouse press on the grid
+    bool m_writingEditor = false; // writeEditorToSelection is running
+    int m_pressRow = -1;          // the row of the last mouse press on the grid
 
     void buildMenus();
     void MSFlexGrid1_MouseDown(int button, int shift, int x, int y);

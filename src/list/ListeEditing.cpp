@@ -424,22 +424,20 @@ void Liste::MSFlexGrid1_GotFocus() {
     g.setInputEnabled(false);
     // An editor whose text is about to go into several rows asks first; No leaves the other rows
     // of the range as they are.
-    bool wholeRange = true;
     step([&] {
         if (shown(focusCommitEditor(col)))
-            wholeRange = confirmRangeWrite();
+            confirmRangeWrite();
     });
     if (row != 0) {
         step([&] {
             if (CheckIfEntryChanged())
                 ZeileGeaendert(row, col);
         });
+        // The range is done. Its other rows are recorded by the write below, each only when its
+        // text changes: a range declined, dropped with Esc or never edited changes no entry.
         step([&] {
-            if (ListeRowSel != ListeRow) {
-                if (wholeRange)
-                    SetzeSelectedZeilenGeaendert();
+            if (ListeRowSel != ListeRow)
                 ListeRowSel = -1;
-            }
         });
     }
     step([&] { FlexGridDoCell(); });
@@ -470,18 +468,6 @@ bool Liste::CheckIfEntryChanged() {
         handleError(HandlerMode::Leave);
     }
     return false;
-}
-
-void Liste::SetzeSelectedZeilenGeaendert() {
-    // The range was recorded by an earlier key or mouse release, possibly in another column than the
-    // current one: the column is not known, so the rows' links are all rewritten.
-    if (ListeRowSel < ListeRow) {
-        for (int r = ListeRowSel; r < ListeRow; ++r)
-            ZeileGeaendert(r);
-    } else if (ListeRowSel > ListeRow) {
-        for (int r = ListeRow + 1; r <= ListeRowSel; ++r)
-            ZeileGeaendert(r);
-    }
 }
 
 QWidget* Liste::focusCommitEditor(int col) const {
@@ -535,20 +521,22 @@ void Liste::MSFlexGrid_GotFocus(FlexGrid* grid, QWidget* editor) {
     guarded(HandlerMode::Continue, [&] { hideEditor(editor); });
 }
 
-bool Liste::confirmRangeWrite() {
+void Liste::confirmRangeWrite() {
     FlexGrid& g = *MSFlexGrid1;
     if (g.RowSel() == g.Row())
-        return true;
+        return;
     const int answer = ZeigeMeldung(tr("Shall the changes be applied to all selected rows?"),
                                     MsgStyle::YesNo | MsgStyle::Question);
-    if (answer == MsgAnswer::No) {
+    if (answer == MsgAnswer::No)
         g.setRowSel(g.Row());
-        return false;
-    }
-    return true;
 }
 
 void Liste::writeEditorToSelection(QWidget* editor) {
+    // The question lets events through (a scroll bar settling after a wheel turn, for one), whose
+    // own commit of this editor must not ask a second time.
+    if (m_writingEditor)
+        return;
+    const QScopedValueRollback<bool> writing(m_writingEditor, true);
     confirmRangeWrite();
     writeEditedCells(editorText(editor), true);
     hideEditor(editor);
@@ -612,8 +600,7 @@ void Liste::commitOpenEditor() {
             return;
         const bool range = ListeRowSel >= 1 && ListeRowSel != ListeRow;
         MSFlexGrid_LeaveCell(&g, editor);
-        // The range was asked for and its changed rows recorded: a later focus commit must not
-        // record it again.
+        // The range was asked for and its changed rows recorded: it is done.
         if (range && !shown(editor))
             ListeRowSel = -1;
         if (auto* box = qobject_cast<QComboBox*>(editor))

@@ -26,6 +26,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <optional>
 
 using namespace listtest;
@@ -812,10 +813,8 @@ private slots:
             expected[i] = v;
         QCOMPARE(column(g, col), expected);
         QCOMPARE(recorded(l), yes ? (QList<qint32>{3, 4, 5, 6, 7}) : QList<qint32>{3});
-        // The edited column of the current row needs no links written; the other rows of the range
-        // are recorded without the column.
-        QCOMPARE(linksToWrite(l),
-                 yes ? (QList<int>{0, AllLinks, AllLinks, AllLinks, AllLinks}) : QList<int>{0});
+        // Each row is recorded with the column written into it, which has no links to rewrite.
+        QCOMPARE(linksToWrite(l), QList<int>(yes ? 5 : 1, 0));
         // The range is done: the next focus commit asks and records nothing more.
         l->Command1->setFocus();
         g.setFocus();
@@ -823,17 +822,96 @@ private slots:
         QCOMPARE(h->messages.size(), 1);
     }
 
-    void rangeFocusWithoutEdit() {
-        Liste* l = openWithRange();
+    // A range whose edit ends without reaching its other rows, by the question's No, by Esc, by
+    // the areas editor's No or Cancel, or because nothing was edited: when the user comes back to
+    // the grid and applies, only a row whose text changed is recorded and gets today's change date;
+    // the other rows of the range keep theirs.
+    void rangeDeclinedKeepsDates_data() {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QList<qint32>>("changed"); // of entries 3 to 5, those recorded and stamped
+        QTest::newRow("window switch, No") << "switch" << QList<qint32>{3};
+        QTest::newRow("mouse wheel, No") << "wheel" << QList<qint32>{3};
+        QTest::newRow("Esc") << "esc" << QList<qint32>{};
+        QTest::newRow("areas editor, No") << "areas no" << QList<qint32>{3};
+        QTest::newRow("areas editor, Cancel") << "areas cancel" << QList<qint32>{};
+        QTest::newRow("range left without an edit") << "none" << QList<qint32>{};
+    }
+    void rangeDeclinedKeepsDates() {
+        QFETCH(QString, ending);
+        QFETCH(QList<qint32>, changed);
+        const bool areas = ending.startsWith(QLatin1String("areas"));
+        Liste* l = openList(40);
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
+        const int col = areas ? int(ListCol::Bereich) : int(ListCol::Wortart);
+        if (areas) {
+            l->columnEntry(ListCol::Bereich)->trigger(); // shown again
+            narrowColumns(l);
+        }
+        // Rows 3 to 5 selected with Shift+Down.
+        g.setRow(3);
+        g.setCol(col);
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(gridKeys(l), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(l->ListeRow, 3);
+        QCOMPARE(l->ListeRowSel, 5);
+        const QString rangeQuestion = QStringLiteral("Shall the changes be applied to all selected rows?");
+        QWidget other;
+        if (ending == QLatin1String("switch") || ending == QLatin1String("wheel")) {
+            QTest::keyClicks(gridKeys(l), QStringLiteral("v"));
+            QCOMPARE(shownEditors(l), QList<QWidget*>{l->WortartBox});
+            h->messageAnswers = {MsgAnswer::No};
+            if (ending == QLatin1String("switch")) {
+                ActivationService::instance().track(&other);
+                other.show();
+                other.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&other));
+                l->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(l));
+            } else {
+                QWidget* vp = g.view()->viewport();
+                const QPointF at = vp->rect().center();
+                QWheelEvent wheel(at, vp->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(vp, &wheel);
+                QVERIFY(g.TopRow() > 1);
+            }
+            QCOMPARE(h->messageTexts(), QStringList{rangeQuestion});
+        } else if (ending == QLatin1String("esc")) {
+            QTest::keyClicks(gridKeys(l), QStringLiteral("v"));
+            QTest::keyClick(l->WortartBox, Qt::Key_Escape);
+        } else if (areas) {
+            h->dialogScripts = {[&](QDialog& d) {
+                auto* box = qobject_cast<AddListBox*>(&d);
+                box->txtSelected->setText(QStringLiteral("nature"));
+                box->Add_Click();
+                if (ending == QLatin1String("areas no")) {
+                    h->messageAnswers = {MsgAnswer::No};
+                    box->OK_Click();
+                } else {
+                    box->cmClose_Click();
+                }
+                return d.result();
+            }};
+            QTest::keyClicks(gridKeys(l), QStringLiteral("x")); // opens the areas editor
+            QCOMPARE(h->messageTexts(), ending == QLatin1String("areas no")
+                                            ? QStringList{"Process changes for all selected cells?"}
+                                            : QStringList{});
+        }
+        QCOMPARE(shownEditors(l), QList<QWidget*>{});
+        // The user comes back to the grid from elsewhere in the window.
         l->Command1->setFocus();
         g.setFocus();
-        QCOMPARE(recorded(l), (QList<qint32>{4, 5, 6, 7}));
-        // The column of the range's edit is not known here.
-        QCOMPARE(linksToWrite(l), QList<int>(4, AllLinks));
         QCOMPARE(l->ListeRowSel, -1);
-        QCOMPARE(column(g, ListCol::Beispielsatz).at(3), QStringLiteral("sample 4"));
+        QCOMPARE(recorded(l), changed);
+        const QStringList cells = column(g, col);
+        QCOMPARE(cells.mid(3, 2), QStringList(2, areas ? QString() : QStringLiteral("noun")));
+        QCOMPARE(cells[2] != (areas ? QString() : QStringLiteral("noun")), !changed.isEmpty());
+        l->Command2_Click();
+        QCOMPARE(l->lfd, 0);
+        for (qint64 id = 3; id <= 5; ++id)
+            QCOMPARE(stored("Aenderungsdatum", id),
+                     changed.contains(qint32(id)) ? QStringLiteral("20261214") : QStringLiteral("20200202"));
     }
 
     void rangeLeaveCellAsks_data() {
