@@ -179,7 +179,9 @@ bool frmVokabelEingabe::InitSynonymeList() {
             MsgStyle::YesNo + MsgStyle::Exclamation);
         if (answer != MsgAnswer::Yes)
             return false;
-        // Apply stores the new row and writes its ID into the row's ID cell.
+        // The row takes the parts typed here first, as OK does, so that Apply stores the entry the
+        // user typed; Apply then writes its ID into the row's ID cell.
+        l->AusdruckDialogOK(txtPrefix->text(), txtMain->text(), txtSuffix->text(), txtComment->text());
         l->Command2_Click();
         VokabelID = g.TextMatrix(g.Row(), ListCol::ID);
         // An Apply that failed has told the user why; the row stays new and pending, and no synonym

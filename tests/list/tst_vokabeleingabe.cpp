@@ -374,18 +374,23 @@ private slots:
     }
 
     // A row not yet stored: the question first. No keeps the panel closed and the row new; Yes
-    // applies all changes, after which the now stored entry's synonyms can be edited. When that
-    // Apply fails (a read-only file), the user is told once and the row stays new and pending.
+    // takes the parts typed in the dialog into the row and applies all changes, after which the now
+    // stored entry's synonyms can be edited; the stored entry is the one typed, also after Cancel.
+    // When that Apply fails (a read-only file), the user is told once and the row stays new and
+    // pending.
     void newRowAsksToSave_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("No") << MsgAnswer::No << false;
-        QTest::newRow("Yes") << MsgAnswer::Yes << false;
-        QTest::newRow("Yes, the Apply fails") << MsgAnswer::Yes << true;
+        QTest::addColumn<bool>("typed"); // the language-1 parts typed in the dialog, not in the row
+        QTest::newRow("No") << MsgAnswer::No << false << false;
+        QTest::newRow("Yes") << MsgAnswer::Yes << false << false;
+        QTest::newRow("Yes, the parts typed in the dialog") << MsgAnswer::Yes << false << true;
+        QTest::newRow("Yes, the Apply fails") << MsgAnswer::Yes << true << false;
     }
     void newRowAsksToSave() {
         QFETCH(int, answer);
         QFETCH(bool, readOnly);
+        QFETCH(bool, typed);
         ScriptedHost h;
         h.showDialogs = true;
         QVERIFY(openList(readOnly));
@@ -395,12 +400,20 @@ private slots:
         for (auto [col, text] :
              {std::pair{ListCol::Spanisch, "novel"}, std::pair{ListCol::Spanisch_Main, "novel"},
               std::pair{ListCol::Deutsch, "Roman"}, std::pair{ListCol::Deutsch_Main, "Roman"}})
-            grid().setTextMatrix(row, col, QString::fromLatin1(text));
+            if (!typed || col == ListCol::Deutsch || col == ListCol::Deutsch_Main)
+                grid().setTextMatrix(row, col, QString::fromLatin1(text));
         const int before = synonymCount();
+        const qint64 entries = db().scalar(QStringLiteral("SELECT count(*) FROM Vokabular")).toLongLong();
         h.messageAnswers = {answer};
         if (readOnly)
             h.messageAnswers.push_back(MsgAnswer::Ok);
+        qint64 id = 0;
         runDialog(h, row, ListCol::Spanisch, [&](frmVokabelEingabe& d) {
+            if (typed) {
+                QTest::keyClicks(d.txtPrefix, QStringLiteral("a "));
+                QTest::keyClicks(d.txtMain, QStringLiteral("novel"));
+                QTest::keyClicks(d.txtComment, QStringLiteral("book"));
+            }
             QTest::mouseClick(d.cmdSynonyme, Qt::LeftButton);
             QCOMPARE(h.messages.size(), readOnly ? 2 : 1);
             QCOMPARE(
@@ -422,7 +435,7 @@ private slots:
                 QVERIFY(d.synonymeOffen());
                 QCOMPARE(d.cmdSynonyme->text(), QStringLiteral("Hide synonyms"));
                 bool ok = false;
-                const qint64 id = grid().TextMatrix(row, ListCol::ID).toLongLong(&ok);
+                id = grid().TextMatrix(row, ListCol::ID).toLongLong(&ok);
                 QVERIFY(ok);
                 QCOMPARE(l->AddLfd, 0);
                 QCOMPARE(d.lstSynonyme->count(), 0);
@@ -434,7 +447,25 @@ private slots:
             QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
         });
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(synonymCount(), before + (answer == MsgAnswer::Yes && !readOnly ? 1 : 0));
+        const bool saved = answer == MsgAnswer::Yes && !readOnly;
+        QCOMPARE(synonymCount(), before + (saved ? 1 : 0));
+        QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM Vokabular")).toLongLong(),
+                 entries + (saved ? 1 : 0));
+        if (saved) {
+            const auto rows =
+                db().query(QStringLiteral("SELECT Lang1_Prefix, Lang1_Main, Lang1_Suffix, "
+                                          "Lang1_Kommentar, Lang2_Main FROM Vokabular WHERE ID = ?"),
+                           {id});
+            QCOMPARE(rows.size(), size_t(1));
+            QStringList entry;
+            for (const QVariant& v : rows.front())
+                entry << v.toString();
+            QCOMPARE(entry, typed ? (QStringList{"a", "novel", "", "book", "Roman"})
+                                  : (QStringList{"", "novel", "", "", "Roman"}));
+            QCOMPARE(grid().TextMatrix(row, ListCol::Spanisch),
+                     typed ? QStringLiteral("a novel (book)") : QStringLiteral("novel"));
+            QCOMPARE(l->lfd + l->AddLfd, 0); // the row as the dialog left it is stored
+        }
         LXB_VERIFY_HOST(h);
     }
 
