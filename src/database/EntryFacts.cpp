@@ -7,10 +7,13 @@
 namespace {
 
 const QString kEarliest = QStringLiteral("earliest");
+const QString kCount = QStringLiteral("count");
 const QString kSources = QStringLiteral("Quelle");
 const QString kWordClasses = QStringLiteral("Wortart");
 
 QVariant readFact(Database& db, const QString& name) {
+    if (name == kCount)
+        return db.scalar(QStringLiteral("SELECT count(*) FROM Vokabular"));
     if (name == kEarliest)
         // Only dates of the stored form count; anything else would not compare as a date.
         return db.scalar(QStringLiteral("SELECT min(Eingabedatum) FROM Vokabular WHERE Eingabedatum GLOB "
@@ -51,9 +54,13 @@ QStringList distinctValues(Database& db, const QString& field) {
     return fact(db, field).toStringList();
 }
 
+qint64 entryCount(Database& db) {
+    return fact(db, kCount).toLongLong();
+}
+
 Facts readAll(Database& db) {
     Facts facts;
-    for (const QString& name : {kEarliest, kSources, kWordClasses})
+    for (const QString& name : {kEarliest, kSources, kWordClasses, kCount})
         facts.insert(name, readFact(db, name));
     return facts;
 }

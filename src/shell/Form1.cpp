@@ -12,6 +12,7 @@
 #include "core/Global.h"
 #include "database/CConverter.h"
 #include "database/DbErrors.h"
+#include "database/EntryFacts.h"
 #include "database/VocabularyFile.h"
 #include "frmInfo.h"
 #include "frmSplash.h"
@@ -258,11 +259,11 @@ void Form1::SetzeAnzeigen() {
     DBAnzeige->setText(FitTextToWidth(tr("Database: ") + DBName, width() - 6 * left, DBAnzeige));
     Lang1Label->setText(FitTextToWidth(lang1, Lang1Label->width(), Lang1Label));
     Lang2Label->setText(FitTextToWidth(lang2, Lang2Label->width(), Lang2Label));
+    // The entries of the file, not of the current selection: a search replaces the handler's
+    // entry recordset with its result.
     QString count;
     try {
-        if (!clsdb.rsKopieren)
-            throw LxbError(3420, QString());
-        count = QString::number(clsdb.rsKopieren->RecordCount());
+        count = QString::number(EntryFacts::entryCount(clsdb.db()));
     } catch (...) {
         count = QStringLiteral("0");
     }

@@ -1,6 +1,7 @@
 #include "MainWindowTestSupport.h"
 #include "TestMain.h"
 
+#include "list/ListColumns.h"
 #include "platform/TextOrder.h"
 #include "platform/db/Database.h"
 #include "selection/Form2.h"
@@ -128,6 +129,39 @@ private slots:
             QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 3"));
         }
         f->bLoading = false;
+    }
+
+    // The count line tells the entries of the file, not those of the last search, and follows each
+    // change of their number: Apply with a new or a deleted row, a deletion by another copy of the
+    // program.
+    void countIsTheFilesEntries() {
+        Env env;
+        Form1* f = startWith(env);
+        f->Marke_bmp = QFINDTESTDATA("../../resources/marke.gif"); // the list marks its rows
+        ScriptedHost h;
+        QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 3"));
+        Form2* f2 = Forms::form2();
+        f2->Lang1Main->setText(QStringLiteral("casa"));
+        f2->Command4_Click();
+        Liste* l = Forms::liste();
+        FlexGrid& g = *l->MSFlexGrid1;
+        QCOMPARE(g.Rows(), 2);   // one entry found
+        f->ConditionToUI(false); // as the main window's activation does
+        QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 3"));
+        l->Command3_Click();
+        const int row = g.Rows() - 1;
+        for (int c : {int(ListCol::Spanisch), int(ListCol::Spanisch_Main)})
+            g.setTextMatrix(row, c, QStringLiteral("mesa"));
+        l->Command2_Click();
+        QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 4"));
+        g.setRow(1);
+        l->Command4_Click();
+        l->Command2_Click();
+        QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 3"));
+        Database::open(f->DBName)->exec(QStringLiteral("DELETE FROM Vokabular WHERE ID = 3"));
+        f->ConditionToUI(false);
+        QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 2"));
+        LXB_VERIFY_HOST(h);
     }
 
     // Texts too wide for their labels end in "...".
