@@ -959,6 +959,23 @@ std::array<QLineEdit*, 6> Form2::dateFields(int range) const {
             txtAenderungBisTag, txtAenderungBisMonat, txtAenderungBisJahr};
 }
 
+bool Form2::inTypedDate(const QObject* o) const {
+    if (!o || m_typedDate.range < 0)
+        return false;
+    const auto f = dateFields(m_typedDate.range);
+    const size_t first = size_t(m_typedDate.end * 3);
+    return o == f[first] || o == f[first + 1] || o == f[first + 2];
+}
+
+void Form2::endTypedDateOnFocus(const QObject* gaining) {
+    // The focus came back from the menu bar, or from elsewhere, to another control of this window:
+    // the date being typed was left.
+    const auto* w = qobject_cast<const QWidget*>(gaining);
+    if (m_typedDate.range >= 0 && w && w->window() == this && !inTypedDate(w) &&
+        !qobject_cast<const QMenuBar*>(w))
+        finishTypedDate();
+}
+
 void Form2::finishTypedDate() {
     if (m_typedDate.range < 0)
         return;
@@ -1195,6 +1212,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* e) {
         break;
     }
     case QEvent::FocusIn: {
+        endTypedDateOnFocus(watched);
         if (watched == MinScore || watched == MaxScore) {
             Forms::form1()->TextThatHasFocus.clear();
         } else if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit->window() == this) {
@@ -1208,15 +1226,12 @@ bool Form2::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusOut:
         if (m_typedDate.range >= 0) {
             // Leaving the three fields of the date being typed ends its typing. Moving between
-            // them does not, nor does the focus going to another window or a menu for a while.
-            const auto f = dateFields(m_typedDate.range);
-            const size_t first = size_t(m_typedDate.end * 3);
-            const auto inDate = [&](const QObject* o) {
-                return o && (o == f[first] || o == f[first + 1] || o == f[first + 2]);
-            };
+            // them does not, nor does the focus going for a while to another window, a popup or
+            // the menu bar (Alt, a menu's access key, Escape out of a menu).
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            if (inDate(watched) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                !inDate(QApplication::focusWidget()))
+            if (inTypedDate(watched) && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+                !inTypedDate(QApplication::focusWidget()))
                 finishTypedDate();
         }
         break;

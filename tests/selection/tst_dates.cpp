@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTabBar>
 
 using namespace seltest;
@@ -199,6 +200,14 @@ private slots:
         QTest::newRow("change date before the limit, left by Tab")
             << "AenderungVon" << 0 << true << QStringList{"01", "02", "2000"} << "tab"
             << "12.03.2000";
+        // The menu opened and closed from the keyboard is no leaving; a click on another control
+        // from the menu bar is.
+        QTest::newRow("year before the first entry, Alt+F and Escape")
+            << "EingabeVon" << 2 << true << QStringList{"1980"} << "menu"
+            << "12.03.1980";
+        QTest::newRow("year before the first entry, Alt+F, then a click on another field")
+            << "EingabeVon" << 2 << true << QStringList{"1980"} << "menu, click"
+            << "12.03.2000";
     }
     void typedByKeys() {
         QFETCH(QString, end);
@@ -238,6 +247,20 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         else if (then == "search")
             f->Command4_Click();
+        else if (then.startsWith("menu")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+            QWidget* menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            QCOMPARE(parts[2]->text(), QStringLiteral("1980")); // not checked while the menu is open
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QVERIFY(!QApplication::activePopupWidget());
+            // The menu bar keeps the focus until a second Escape or a click elsewhere.
+            QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+            if (then == "menu")
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(f->txtAenderungVonTag, Qt::LeftButton);
+        }
         QCOMPARE(parts[0]->text() + "." + parts[1]->text() + "." + parts[2]->text(), expected);
         f->hide();
         LXB_VERIFY_HOST(h);
