@@ -609,10 +609,9 @@ void Trainer::restart() {
         RowPositionToUI();
         ZeigeVokabel(0, false);
         InitStatusBar();
-        // An emptied list, by deletions or by a search that found nothing, leaves no answer to
-        // mark: the indicators of the last one go also in write mode.
-        if (listIsEmpty(*Forms::liste()->MSFlexGrid1))
-            hideIndicators();
+        // The marks of the last answer belong to an entry of the old sequence: they go, also in
+        // write mode.
+        hideIndicators();
     });
 }
 

@@ -414,14 +414,21 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // Adding or deleting a row in the list starts the sequence again.
+    // Adding or deleting a row in the list, or a search that finds entries, starts the sequence
+    // again; the marks of a wrong typed answer ("Not: ...", Find) go with the old sequence.
     void restartsAfterAddAndDelete_data() {
-        QTest::addColumn<bool>("add");
-        QTest::newRow("add") << true;
-        QTest::newRow("delete") << false;
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("write"); // a wrong typed answer before the change
+        QTest::addColumn<int>("count");
+        QTest::newRow("add") << "add" << false << 4;
+        QTest::newRow("delete") << "delete" << false << 2;
+        QTest::newRow("add, after a wrong typed answer") << "add" << true << 4;
+        QTest::newRow("search that finds entries, after a wrong typed answer") << "search" << true << 1;
     }
     void restartsAfterAddAndDelete() {
-        QFETCH(bool, add);
+        QFETCH(QString, change);
+        QFETCH(bool, write);
+        QFETCH(int, count);
         ScriptedHost h;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("t.lxb"));
@@ -431,19 +438,38 @@ private slots:
         Liste* l = listtest::openFilledList(path);
         QVERIFY(l);
         Trainer* t = Forms::trainer();
-        t->ui().Command3->click();
-        t->ui().Command3->click();
-        t->ui().Command3->click();
-        QCOMPARE(t->sequence().Position, 2);
+        if (write) {
+            t->ui().Buttons[8]->click();
+            t->ui().Buttons[10]->click();
+            h.dialogScripts.push_back(trainertest::typeAnswer(QStringLiteral("vier")));
+            t->ui().Command3->click();
+            QVERIFY(t->ui().NichtWort->isVisibleTo(t) && t->ui().Suche->isVisibleTo(t));
+        } else {
+            t->ui().Command3->click();
+            t->ui().Command3->click();
+            t->ui().Command3->click();
+            QCOMPARE(t->sequence().Position, 2);
+        }
         QVERIFY(!question(t).isEmpty());
-        if (add)
+        if (change == "add") {
             l->Command3_Click();
-        else
+        } else if (change == "delete") {
             l->Command4_Click(); // the row on screen
+        } else {
+            QVERIFY(Forms::form1()->SetLanguageSettings());
+            l->GetProperties();
+            Form2* f2 = Forms::form2();
+            f2->initialisiere();
+            f2->Lang1Main->setText(QStringLiteral("two"));
+            f2->Command4_Click();
+        }
         QCOMPARE(t->sequence().Position, 0);
         QCOMPARE(t->sequence().Phase, StepPhase::Question);
         QCOMPARE(question(t), QString());
-        QCOMPARE(t->ui().StatusPanels[2]->text(), add ? QStringLiteral("4") : QStringLiteral("2"));
+        QCOMPARE(t->ui().StatusPanels[2]->text(), QString::number(count));
+        QVERIFY(!t->ui().NichtWort->isVisibleTo(t));
+        QVERIFY(!t->ui().Suche->isVisibleTo(t));
+        QVERIFY(!t->ui().menSucheZuletzt->isEnabled());
         LXB_VERIFY_HOST(h);
     }
 
