@@ -39,7 +39,7 @@ class TestLessons : public QObject {
         FixtureEntry b = entry("bread", "Brot");
         b.eingabedatum = QStringLiteral("20190601");
         b.quelle = QStringLiteral("Atlas");
-        b.bereiche = QStringList{"food", "!§$%&"}; // an area that looks like the old end marker
+        b.bereiche = QStringList{"food", "!§$%&"}; // an area of punctuation only: an item like any other
         b.score = 5;
         FixtureEntry c = entry("car", "Auto");
         c.eingabedatum = QStringLiteral("20220101");
@@ -510,7 +510,7 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // A hand-edited lesson: items after a gap and an item equal to the old end marker load; values
+    // A hand-edited lesson: items after a gap and an item of punctuation only load; values
     // the database no longer offers, a score that is no score, a day 32 and a range with a missing
     // middle key are reported in one message and left at their defaults.
     void handEdited() {

@@ -143,10 +143,10 @@ private slots:
         LXB_VERIFY_HOST(h);
     }
 
-    // Typed patterns: the old pattern language, whole-text match, without case; quotes, "%" and "_"
-    // are ordinary characters; nothing the user types reaches the SQL as code. The first-start
-    // exception pairs ("!" as "¡", "?" as "¿") are in force: they apply to the literal characters
-    // of a pattern, never to its pattern characters.
+    // Typed patterns: the program's pattern language ("*", "?", "#", "[...]"), whole-text match,
+    // without case; quotes, "%" and "_" are ordinary characters; nothing the user types reaches the
+    // SQL as code. The first-start exception pairs ("!" as "¡", "?" as "¿") are in force: they apply
+    // to the literal characters of a pattern, never to its pattern characters.
     void patterns_data() {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("expected");
