@@ -532,9 +532,9 @@ void Liste::confirmRangeWrite() {
 }
 
 void Liste::writeEditorToSelection(QWidget* editor) {
-    // The question lets events through (a scroll bar settling after a wheel turn, for one), whose
-    // own commit of this editor must not ask a second time.
-    if (m_writingEditor)
+    // A commit already taking the editor's text (this one, or the focus commit) lets events through
+    // while it asks; a scroll among them must not ask a second time or write the text itself.
+    if (m_writingEditor || m_inFocusCommit)
         return;
     const QScopedValueRollback<bool> writing(m_writingEditor, true);
     confirmRangeWrite();

@@ -822,24 +822,32 @@ private slots:
         QCOMPARE(h->messages.size(), 1);
     }
 
-    // A range whose edit ends without reaching its other rows, by the question's No, by Esc, by
-    // the areas editor's No or Cancel, or because nothing was edited: when the user comes back to
-    // the grid and applies, only a row whose text changed is recorded and gets today's change date;
-    // the other rows of the range keep theirs.
-    void rangeDeclinedKeepsDates_data() {
+    // The endings of an edit over a range (the range question's Yes or No after a window switch,
+    // a mouse wheel or Enter, Esc, the areas editor's No or Cancel, no edit at all): when the user
+    // comes back to the grid and applies, exactly the rows whose text changed are recorded and get
+    // today's change date; the other rows of the range keep theirs. The question is asked once,
+    // also when the grid scrolls while it is open.
+    void rangeEndingsStampOnlyChangedRows_data() {
         QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("answer");            // to the question; 0: no answer wanted
         QTest::addColumn<QList<qint32>>("changed"); // of entries 3 to 5, those recorded and stamped
-        QTest::newRow("window switch, No") << "switch" << QList<qint32>{3};
-        QTest::newRow("mouse wheel, No") << "wheel" << QList<qint32>{3};
-        QTest::newRow("Esc") << "esc" << QList<qint32>{};
-        QTest::newRow("areas editor, No") << "areas no" << QList<qint32>{3};
-        QTest::newRow("areas editor, Cancel") << "areas cancel" << QList<qint32>{};
-        QTest::newRow("range left without an edit") << "none" << QList<qint32>{};
+        const QList<qint32> first{3}, all{3, 4, 5}, none;
+        QTest::newRow("window switch, No") << "switch" << MsgAnswer::No << first;
+        QTest::newRow("window switch, Yes") << "switch" << MsgAnswer::Yes << all;
+        QTest::newRow("mouse wheel, No") << "wheel" << MsgAnswer::No << first;
+        QTest::newRow("mouse wheel, Yes") << "wheel" << MsgAnswer::Yes << all;
+        QTest::newRow("Enter, No, the grid scrolled during the question")
+            << "enter" << MsgAnswer::No << first;
+        QTest::newRow("Esc") << "esc" << 0 << none;
+        QTest::newRow("areas editor, No") << "areas" << MsgAnswer::No << first;
+        QTest::newRow("areas editor, Cancel") << "areas" << 0 << none;
+        QTest::newRow("range left without an edit") << "none" << 0 << none;
     }
-    void rangeDeclinedKeepsDates() {
+    void rangeEndingsStampOnlyChangedRows() {
         QFETCH(QString, ending);
+        QFETCH(int, answer);
         QFETCH(QList<qint32>, changed);
-        const bool areas = ending.startsWith(QLatin1String("areas"));
+        const bool areas = ending == QLatin1String("areas");
         Liste* l = openList(40);
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
@@ -855,58 +863,61 @@ private slots:
             QTest::keyClick(gridKeys(l), Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(l->ListeRow, 3);
         QCOMPARE(l->ListeRowSel, 5);
-        const QString rangeQuestion = QStringLiteral("Shall the changes be applied to all selected rows?");
+        if (answer)
+            h->messageAnswers = {answer};
         QWidget other;
-        if (ending == QLatin1String("switch") || ending == QLatin1String("wheel")) {
-            QTest::keyClicks(gridKeys(l), QStringLiteral("v"));
-            QCOMPARE(shownEditors(l), QList<QWidget*>{l->WortartBox});
-            h->messageAnswers = {MsgAnswer::No};
-            if (ending == QLatin1String("switch")) {
-                ActivationService::instance().track(&other);
-                other.show();
-                other.activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(&other));
-                l->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(l));
-            } else {
-                QWidget* vp = g.view()->viewport();
-                const QPointF at = vp->rect().center();
-                QWheelEvent wheel(at, vp->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(vp, &wheel);
-                QVERIFY(g.TopRow() > 1);
-            }
-            QCOMPARE(h->messageTexts(), QStringList{rangeQuestion});
-        } else if (ending == QLatin1String("esc")) {
-            QTest::keyClicks(gridKeys(l), QStringLiteral("v"));
-            QTest::keyClick(l->WortartBox, Qt::Key_Escape);
-        } else if (areas) {
+        if (areas) {
             h->dialogScripts = {[&](QDialog& d) {
                 auto* box = qobject_cast<AddListBox*>(&d);
                 box->txtSelected->setText(QStringLiteral("nature"));
                 box->Add_Click();
-                if (ending == QLatin1String("areas no")) {
-                    h->messageAnswers = {MsgAnswer::No};
+                if (answer)
                     box->OK_Click();
-                } else {
+                else
                     box->cmClose_Click();
-                }
                 return d.result();
             }};
             QTest::keyClicks(gridKeys(l), QStringLiteral("x")); // opens the areas editor
-            QCOMPARE(h->messageTexts(), ending == QLatin1String("areas no")
-                                            ? QStringList{"Process changes for all selected cells?"}
-                                            : QStringList{});
+        } else if (ending != QLatin1String("none")) {
+            QTest::keyClicks(gridKeys(l), QStringLiteral("v"));
+            QCOMPARE(shownEditors(l), QList<QWidget*>{l->WortartBox});
         }
+        if (ending == QLatin1String("switch")) {
+            ActivationService::instance().track(&other);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            l->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(l));
+        } else if (ending == QLatin1String("wheel")) {
+            QWidget* vp = g.view()->viewport();
+            const QPointF at = vp->rect().center();
+            QWheelEvent wheel(at, vp->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(vp, &wheel);
+            QVERIFY(g.TopRow() > 1);
+        } else if (ending == QLatin1String("enter")) {
+            h->onMessage = [&](const ScriptedCoreHost::Message&) { g.setTopRow(10); };
+            QTest::keyClick(l->WortartBox, Qt::Key_Return);
+            h->onMessage = nullptr;
+        } else if (ending == QLatin1String("esc")) {
+            QTest::keyClick(l->WortartBox, Qt::Key_Escape);
+        }
+        const QString question = areas ? QStringLiteral("Process changes for all selected cells?")
+                                       : QStringLiteral("Shall the changes be applied to all selected rows?");
+        QCOMPARE(h->messageTexts(), answer ? QStringList{question} : QStringList{});
         QCOMPARE(shownEditors(l), QList<QWidget*>{});
         // The user comes back to the grid from elsewhere in the window.
         l->Command1->setFocus();
         g.setFocus();
         QCOMPARE(l->ListeRowSel, -1);
         QCOMPARE(recorded(l), changed);
-        const QStringList cells = column(g, col);
-        QCOMPARE(cells.mid(3, 2), QStringList(2, areas ? QString() : QStringLiteral("noun")));
-        QCOMPARE(cells[2] != (areas ? QString() : QStringLiteral("noun")), !changed.isEmpty());
+        const QString before = areas ? QString() : QStringLiteral("noun");
+        const QString after = areas ? QStringLiteral("nature;") : QStringLiteral("nounv");
+        QStringList cells;
+        for (qint32 id = 3; id <= 5; ++id)
+            cells << (changed.contains(id) ? after : before);
+        QCOMPARE(column(g, col).mid(2, 3), cells);
         l->Command2_Click();
         QCOMPARE(l->lfd, 0);
         for (qint64 id = 3; id <= 5; ++id)
