@@ -968,8 +968,10 @@ bool Form2::inTypedDate(const QObject* o) const {
 }
 
 void Form2::endTypedDateOnFocus(const QObject* gaining) {
-    // The focus came back from the menu bar, or from elsewhere, to another control of this window:
-    // the date being typed was left.
+    // Leaving the three fields of the date being typed for another control of this window ends its
+    // typing, also by way of the menu bar. Moving between them does not, nor does the focus going
+    // for a while to the menu bar (Alt, a menu's access key), a popup or another window: it comes
+    // back to the field.
     const auto* w = qobject_cast<const QWidget*>(gaining);
     if (m_typedDate.range >= 0 && w && w->window() == this && !inTypedDate(w) &&
         !qobject_cast<const QMenuBar*>(w))
@@ -1223,18 +1225,6 @@ bool Form2::eventFilter(QObject* watched, QEvent* e) {
         }
         break;
     }
-    case QEvent::FocusOut:
-        if (m_typedDate.range >= 0) {
-            // Leaving the three fields of the date being typed ends its typing. Moving between
-            // them does not, nor does the focus going for a while to another window, a popup or
-            // the menu bar (Alt, a menu's access key, Escape out of a menu).
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            if (inTypedDate(watched) && reason != Qt::ActiveWindowFocusReason &&
-                reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
-                !inTypedDate(QApplication::focusWidget()))
-                finishTypedDate();
-        }
-        break;
     case QEvent::MouseMove:
         if (watched == MinScoreSlider || watched == MaxScoreSlider) {
             CheckScoreValues(watched == MinScoreSlider ? QStringLiteral("MinSlider")

@@ -250,7 +250,8 @@ private:
     void finishTypedDate();
     // Whether o is one of the three fields of the date being typed.
     bool inTypedDate(const QObject* o) const;
-    // A control of this window other than those fields gains the focus: the typed date is checked.
+    // A control of this window other than those fields and the menu bar gains the focus: the typed
+    // date is checked.
     void endTypedDateOnFocus(const QObject* gaining);
     // The check of one end (0 from, 1 to) of a range (0 entry date, 1 change date) after a change
     // of its fields; withMonth: its day spinner's maximum follows its month too.
