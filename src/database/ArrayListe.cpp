@@ -2,6 +2,8 @@
 
 #include "platform/Blanks.h"
 
+#include <QSet>
+
 namespace ArrayListe {
 
 QStringList items(const QString& text) {
@@ -14,6 +16,12 @@ QStringList items(const QString& text) {
         start = i + 1;
     }
     return result;
+}
+
+bool sameItems(const QString& a, const QString& b) {
+    const QStringList left = items(a);
+    const QStringList right = items(b);
+    return QSet<QString>(left.cbegin(), left.cend()) == QSet<QString>(right.cbegin(), right.cend());
 }
 
 } // namespace ArrayListe

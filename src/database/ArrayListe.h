@@ -9,5 +9,8 @@
 namespace ArrayListe {
 
 QStringList items(const QString& text);
+// True when both texts hold the same items, each compared exactly: the order and repeats do not
+// count, as the file keeps an entry's values as links without an order.
+bool sameItems(const QString& a, const QString& b);
 
 } // namespace ArrayListe

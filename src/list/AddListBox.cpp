@@ -4,6 +4,7 @@
 #include "Liste.h"
 #include "core/Expression.h"
 #include "core/Utilities.h"
+#include "database/ArrayListe.h"
 #include "platform/Host.h"
 #include "platform/Twips.h"
 #include "platform/grid/FlexGrid.h"
@@ -350,7 +351,9 @@ void AddListBox::OK_Click() {
             resultText += LbSelected->item(i)->text() + QLatin1Char(';');
     });
     guarded(HandlerMode::Continue, [&] {
-        if (resultText == extract(g.Text()))
+        // The same values in another form (the search's blank after each ";", another order) are
+        // no change: the row would be stamped as changed with nothing new to store.
+        if (ArrayListe::sameItems(resultText, g.Text()))
             return;
         l->ZeileGeaendert(g.Row(), g.Col());
         // Only the current cell: a range still selected in the grid gets the text through
@@ -380,7 +383,7 @@ void AddListBox::DoSelectedRows() {
         if (r >= g.Rows()) // a range recorded before rows were deleted
             break;
         g.setRow(r);
-        if (resultText == extract(g.TextMatrix(r, col)))
+        if (ArrayListe::sameItems(resultText, g.TextMatrix(r, col)))
             continue;
         l->ZeileGeaendert(r, col);
         g.setTextMatrix(r, col, resultText);

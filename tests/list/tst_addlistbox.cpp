@@ -252,10 +252,11 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("recorded");
-        // The search writes a blank after each separator: OK writes the items without it.
+        // The search writes a blank after each separator: the same values in that form are no
+        // change, so the cell keeps its text and the row is not recorded.
         QTest::newRow("search fill, no change") << "noun; verb;"
                                                 << "OK"
-                                                << "noun;verb;" << true;
+                                                << "noun; verb;" << false;
         QTest::newRow("own form, no change") << "noun;verb;"
                                              << "OK"
                                              << "noun;verb;" << false;
@@ -512,29 +513,36 @@ private slots:
         QTest::addColumn<int>("anchor");
         QTest::addColumn<int>("end");
         QTest::addColumn<int>("answer");        // 0: no question expected
+        QTest::addColumn<QString>("row5");      // row 5 before
         QTest::addColumn<QStringList>("cells"); // rows 1..7 afterwards
         QTest::addColumn<QList<int>>("recordedRows");
         const QString r = QStringLiteral("noun;verb;");
         const QString a = QStringLiteral("adjective;verb;");
-        // Before: rows 1..7 = "", "", "noun;", "", "noun;verb;", "adjective;", ""; the editor adds
-        // "verb" to the cell it was opened on.
-        QTest::newRow("3 to 6, Yes") << 3 << 6 << MsgAnswer::Yes << QStringList{"", "", r, r, r, r, ""}
+        // Before: rows 1..7 = "", "", "noun;", "", row5, "adjective;", ""; the editor adds "verb" to
+        // the cell it was opened on.
+        QTest::newRow("3 to 6, Yes") << 3 << 6 << MsgAnswer::Yes << r << QStringList{"", "", r, r, r, r, ""}
                                      << QList<int>{3, 4, 6};
-        QTest::newRow("3 to 6, No") << 3 << 6 << MsgAnswer::No
+        // A row that holds the same values in the search's form, in another order, is left as it is.
+        const QString searchForm = QStringLiteral("verb; noun;");
+        QTest::newRow("3 to 6, Yes, a row in the search's form")
+            << 3 << 6 << MsgAnswer::Yes << searchForm << QStringList{"", "", r, r, searchForm, r, ""}
+            << QList<int>{3, 4, 6};
+        QTest::newRow("3 to 6, No") << 3 << 6 << MsgAnswer::No << r
                                     << QStringList{"", "", r, "", r, "adjective;", ""} << QList<int>{3};
         QTest::newRow("6 up to 3, Yes")
-            << 6 << 3 << MsgAnswer::Yes << QStringList{"", "", a, a, a, a, ""} << QList<int>{6, 3, 4, 5};
+            << 6 << 3 << MsgAnswer::Yes << r << QStringList{"", "", a, a, a, a, ""} << QList<int>{6, 3, 4, 5};
         QTest::newRow("6 up to 3, No")
-            << 6 << 3 << MsgAnswer::No << QStringList{"", "", "noun;", "", r, a, ""} << QList<int>{6};
-        QTest::newRow("single row") << 3 << 3 << 0 << QStringList{"", "", r, "", r, "adjective;", ""}
+            << 6 << 3 << MsgAnswer::No << r << QStringList{"", "", "noun;", "", r, a, ""} << QList<int>{6};
+        QTest::newRow("single row") << 3 << 3 << 0 << r << QStringList{"", "", r, "", r, "adjective;", ""}
                                     << QList<int>{3};
-        QTest::newRow("range done") << 3 << -1 << 0 << QStringList{"", "", r, "", r, "adjective;", ""}
+        QTest::newRow("range done") << 3 << -1 << 0 << r << QStringList{"", "", r, "", r, "adjective;", ""}
                                     << QList<int>{3};
     }
     void rangeOfRows() {
         QFETCH(int, anchor);
         QFETCH(int, end);
         QFETCH(int, answer);
+        QFETCH(QString, row5);
         QFETCH(QStringList, cells);
         QFETCH(QList<int>, recordedRows);
         ScriptedHost h;
@@ -542,7 +550,7 @@ private slots:
         QVERIFY(l);
         FlexGrid& g = *l->MSFlexGrid1;
         const int col = l->txtBereich;
-        const QStringList before{"", "", "noun;", "", "noun;verb;", "adjective;", ""};
+        const QStringList before{"", "", "noun;", "", row5, "adjective;", ""};
         for (int row = 1; row <= 7; ++row)
             g.setTextMatrix(row, col, before[row - 1]);
         // The grid keeps the user's selection while the editor is open.
@@ -620,8 +628,8 @@ private slots:
         });
         QCOMPARE(finished, 1);
         QCOMPARE(accepted, enter ? 1 : 0);
-        QCOMPARE(l->MSFlexGrid1->TextMatrix(3, l->txtBereich),
-                 enter ? QStringLiteral("noun;verb;") : QStringLiteral("noun; verb;"));
+        // The typed value was not added: OK found the cell's own values and left it as it was.
+        QCOMPARE(l->MSFlexGrid1->TextMatrix(3, l->txtBereich), QStringLiteral("noun; verb;"));
         QVERIFY(!comboItems(l->BereichBox).contains("idiom"));
         QCOMPARE(h.messages.size(), enter ? 1 : 0);
         LXB_VERIFY_HOST(h);
