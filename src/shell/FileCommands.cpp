@@ -86,6 +86,10 @@ bool Form1::askPendingChanges(const QString& question) {
     return true;
 }
 
+bool Form1::askBeforeReplacingDatabase() {
+    return askPendingChanges(tr("Not all changes have been saved! Do you really want to proceed?"));
+}
+
 void Form1::notALanguageDatabase() {
     MeldeFehler(tr("The file is not a valid language database."));
     guarded(HandlerMode::Continue, [&] {
@@ -214,7 +218,7 @@ bool Form1::SetLanguageSettings() {
 }
 
 QString Form1::chooseDatabaseFile(const QString& title, bool forSave) {
-    if (!askPendingChanges(tr("Not all changes have been saved! Do you really want to proceed?")))
+    if (!askBeforeReplacingDatabase())
         return {};
     Forms::form2()->Changes = true;
     FileDialogRequest r;
@@ -396,6 +400,10 @@ void Form1::Menu_Datei_Neu_Click() {
 
 void Form1::Datei_Beispiel_Click() {
     guarded(HandlerMode::Leave, [&] {
+        // Unapplied edits of the list are the user's work: the sample replaces the database only
+        // after the same question as Open and New.
+        if (!askBeforeReplacingDatabase())
+            return;
         ZeigeMeldung(tr("The sample database will be opened now.") + QChar(13) +
                          tr("This language database consists of German and English vocabulary."),
                      MsgStyle::OkOnly);

@@ -153,6 +153,8 @@ private:
     void dropDatabase(bool getProperties);
     // The question about unsaved list changes; false when the user said No (the list is shown).
     bool askPendingChanges(const QString& question);
+    // The same before the open database is replaced (Open, New, Open Example).
+    bool askBeforeReplacingDatabase();
     // The question on pending changes, then the file dialog of Open or New; empty when the user
     // declined or cancelled.
     QString chooseDatabaseFile(const QString& title, bool forSave);

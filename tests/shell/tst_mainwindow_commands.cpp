@@ -414,22 +414,56 @@ private slots:
         QCOMPARE(recentDB(), made);
     }
 
-    // The sample command does not ask: it drops the pending changes and opens the sample.
+    // The sample command asks about unapplied list edits as Open and New do: No shows the list and
+    // keeps the open database and every edit; Yes drops them, then the sample is announced and opened.
+    void sampleCommand_data() {
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("nothing pending") << false << int(MsgAnswer::Ok);
+        QTest::newRow("pending edits, No") << true << int(MsgAnswer::No);
+        QTest::newRow("pending edits, Yes") << true << int(MsgAnswer::Yes);
+    }
     void sampleCommand() {
+        QFETCH(bool, pending);
+        QFETCH(int, answer);
         Env env;
         env.makeSample();
         Form1* f = startWith(env);
-        Forms::liste()->lfd = 2;
+        const QString first = f->DBName;
+        Liste* l = Forms::liste();
+        if (pending) {
+            l->MSFlexGrid1->setTextMatrix(2, 1, QStringLiteral("row 2, edited"));
+            l->lfd = 2;
+        }
         ScriptedHost h;
-        h.messageAnswers = {MsgAnswer::Ok};
+        h.messageAnswers = {answer};
+        if (answer == MsgAnswer::Yes)
+            h.messageAnswers.push_back(MsgAnswer::Ok);
         f->Datei_Beispiel_Click();
         LXB_VERIFY_HOST(h);
-        QCOMPARE(h.messages.size(), 1);
-        QCOMPARE(h.messages[0].text,
-                 QStringLiteral("The sample database will be opened now.\rThis language database "
-                                "consists of German and English vocabulary."));
-        QCOMPARE(h.messages[0].style, MsgStyle::OkOnly);
-        QCOMPARE(Forms::liste()->lfd, 0);
+        const QString announced = QStringLiteral("The sample database will be opened now.\rThis language "
+                                                 "database consists of German and English vocabulary.");
+        QStringList shown;
+        if (pending)
+            shown << kProceed;
+        if (answer != MsgAnswer::No)
+            shown << announced;
+        QCOMPARE(h.messageTexts(), shown);
+        if (pending)
+            QCOMPARE(h.messages[0].style, kQuestionNo);
+        if (answer == MsgAnswer::No) {
+            QCOMPARE(l->lfd, 2);
+            QCOMPARE(l->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("row 2, edited"));
+            QVERIFY(l->isVisible());
+            QCOMPARE(f->DBName, first);
+            QVERIFY(databaseOpen(f));
+            QCOMPARE(recentDB(), first);
+            QCOMPARE(trainerLanguages(), (QStringList{"Spanish", "German"}));
+            QVERIFY(!Forms::form2()->Changes);
+            return;
+        }
+        QCOMPARE(h.messages.last().style, MsgStyle::OkOnly);
+        QCOMPARE(l->lfd, 0);
         QCOMPARE(f->DBName, env.samplePath());
         QCOMPARE(recentDB(), env.samplePath());
         QCOMPARE(trainerLanguages(), (QStringList{"German", "English"}));
