@@ -1,6 +1,7 @@
 #include "database/EntryFacts.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/EngineErrors.h"
 
 #include <utility>
 
@@ -56,6 +57,20 @@ QStringList distinctValues(Database& db, const QString& field) {
 
 qint64 entryCount(Database& db) {
     return fact(db, kCount).toLongLong();
+}
+
+std::optional<qint64> entryCountWithoutWaiting(Database& db) {
+    Database::NoWait noWait(db);
+    try {
+        return entryCount(db);
+    } catch (const LxbError& e) {
+        if (e.number != EngineError::Locked)
+            throw;
+        const auto it = kept().constFind(kCount);
+        if (it == kept().cend() || it->first.connection != db.connectionId())
+            return std::nullopt;
+        return it->second.toLongLong();
+    }
 }
 
 Facts readAll(Database& db) {

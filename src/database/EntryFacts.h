@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 class Database;
 
@@ -21,6 +22,9 @@ QVariant earliestEntryDate(Database& db);
 QStringList distinctValues(Database& db, const QString& field);
 // The number of entries the file holds.
 qint64 entryCount(Database& db);
+// The same without waiting while another connection holds the file locked: then the number last
+// read on this connection, or nullopt when it has read none. Other failures are thrown.
+std::optional<qint64> entryCountWithoutWaiting(Database& db);
 
 // All of them, read from db and not kept: for a file about to be opened on another connection.
 using Facts = QHash<QString, QVariant>;

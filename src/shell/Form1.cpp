@@ -260,10 +260,13 @@ void Form1::SetzeAnzeigen() {
     Lang1Label->setText(FitTextToWidth(lang1, Lang1Label->width(), Lang1Label));
     Lang2Label->setText(FitTextToWidth(lang2, Lang2Label->width(), Lang2Label));
     // The entries of the file, not of the current selection: a search replaces the handler's
-    // entry recordset with its result.
+    // entry recordset with its result. Every activation refreshes the line, so it never waits
+    // for another copy of the program that holds the file locked: it keeps the count it last read
+    // and reads it again at a later refresh.
     QString count;
     try {
-        count = QString::number(EntryFacts::entryCount(clsdb.db()));
+        const std::optional<qint64> n = EntryFacts::entryCountWithoutWaiting(clsdb.db());
+        count = QString::number(n.value_or(0));
     } catch (...) {
         count = QStringLiteral("0");
     }

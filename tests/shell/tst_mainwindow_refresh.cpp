@@ -133,7 +133,7 @@ private slots:
 
     // The count line tells the entries of the file, not those of the last search, and follows each
     // change of their number: Apply with a new or a deleted row, a deletion by another copy of the
-    // program.
+    // program, also one that held the file locked during a refresh.
     void countIsTheFilesEntries() {
         Env env;
         Form1* f = startWith(env);
@@ -158,9 +158,19 @@ private slots:
         l->Command4_Click();
         l->Command2_Click();
         QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 3"));
-        Database::open(f->DBName)->exec(QStringLiteral("DELETE FROM Vokabular WHERE ID = 3"));
+        auto other = Database::open(f->DBName);
+        other->exec(QStringLiteral("DELETE FROM Vokabular WHERE ID = 3"));
         f->ConditionToUI(false);
         QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 2"));
+        // While the other copy holds the write lock the line keeps the count it read last; once
+        // the lock is gone the next refresh reads the file again.
+        other->exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        other->exec(QStringLiteral("DELETE FROM Vokabular WHERE ID = 2"));
+        f->ConditionToUI(false);
+        QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 2"));
+        other->exec(QStringLiteral("COMMIT"));
+        f->ConditionToUI(false);
+        QCOMPARE(f->AnzahlLabel->text(), QStringLiteral("Number of entries: 1"));
         LXB_VERIFY_HOST(h);
     }
 

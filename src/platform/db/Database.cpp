@@ -417,9 +417,12 @@ void configureEngine() {
     Q_UNUSED(configured);
 }
 
+// How long a statement waits for another connection's lock before it fails with 3218.
+constexpr int kBusyTimeoutMs = 2000;
+
 void setUpConnection(sqlite3* db) {
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     int rc = sqlite3_create_function_v2(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                         likeFunction, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
@@ -611,6 +614,20 @@ bool Database::sawDamage() const {
 
 Database::ReadStamp Database::readStamp() {
     return {d->serial, totalChanges(), scalar(QStringLiteral("PRAGMA data_version")).toLongLong()};
+}
+
+quint64 Database::connectionId() const {
+    return d->serial;
+}
+
+Database::NoWait::NoWait(Database& database) : db(database) {
+    sqlite3_busy_timeout(db.handle(), 0);
+}
+
+Database::NoWait::~NoWait() {
+    // The connection may have been closed meanwhile; a new one starts with the timeout anyway.
+    if (db.isOpen())
+        sqlite3_busy_timeout(db.d->db, kBusyTimeoutMs);
 }
 
 qint64 Database::totalChanges() const {

@@ -89,6 +89,21 @@ public:
         bool operator==(const ReadStamp&) const = default;
     };
     ReadStamp readStamp();
+    // The connection part of this connection's read stamps.
+    quint64 connectionId() const;
+
+    // While one lives, a statement that needs a lock another connection holds fails at once with
+    // 3218 instead of waiting for it: for reads the caller can do without while the file is busy.
+    class NoWait {
+    public:
+        explicit NoWait(Database& db);
+        ~NoWait();
+        NoWait(const NoWait&) = delete;
+        NoWait& operator=(const NoWait&) = delete;
+
+    private:
+        Database& db;
+    };
     QString path() const;    // absolute path of the file
     bool isReadOnly() const; // opened read-only, or the file or its folder is write-protected
 
