@@ -249,7 +249,7 @@ private:
     // asks whether the change applies to all selected rows. No narrows the selection to the current
     // row.
     void confirmRangeWrite();
-    // Puts a shown editor's untrimmed text into the grid's selection (after the question when it
+    // Puts a shown editor's trimmed text into the grid's selection (after the question when it
     // covers several rows), records the rows whose text changed and hides the editor.
     void writeEditorToSelection(QWidget* editor);
     // Writes text into the current column of the selected rows (and keeps an expression in step

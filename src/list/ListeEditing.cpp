@@ -538,7 +538,9 @@ void Liste::writeEditorToSelection(QWidget* editor) {
         return;
     const QScopedValueRollback<bool> writing(m_writingEditor, true);
     confirmRangeWrite();
-    writeEditedCells(editorText(editor), true);
+    // Trimmed as every commit: a word class stored with a trailing blank looks the same as the
+    // other but a search for it misses the entry.
+    writeEditedCells(extract(editorText(editor)), true);
     hideEditor(editor);
 }
 

@@ -953,7 +953,7 @@ private slots:
         QCOMPARE(h->messages[0].text, question);
         QCOMPARE(h->messages[0].style, 36);
         QCOMPARE(shownEditors(l), QList<QWidget*>{});
-        const QString v = QStringLiteral("sample 3x "); // untrimmed
+        const QString v = QStringLiteral("sample 3x"); // the typed blank trimmed
         QStringList expected{"sample 1", "sample 2", v,          "sample 4",
                              "sample 5", "sample 6", "sample 7", "sample 8"};
         QList<qint32> rows{3};
@@ -1024,13 +1024,14 @@ private slots:
         QCOMPARE(l->isVisible(), !closes);
     }
 
-    // A word class taken by a command joins the value lists as one taken by the grid's focus.
+    // A word class taken by a command is stored and joins the value lists trimmed, as one taken by
+    // the grid's focus.
     void commandFeedsTheValueLists() {
         Liste* l = openList(3);
         QVERIFY(l);
         typeOn(l, 2, ListCol::Wortart, QStringLiteral(" adverb "));
         QTest::mouseClick(l->Command5, Qt::LeftButton);
-        QCOMPARE(stored("Wortart", 2), QStringLiteral("noun adverb "));
+        QCOMPARE(stored("Wortart", 2), QStringLiteral("noun adverb"));
         QVERIFY(ValueLists::items(l->WortartBox).contains(QStringLiteral("noun adverb")));
         QVERIFY(!Forms::form2()
                      ->lstWortartLinks->findItems(QStringLiteral("noun adverb"), Qt::MatchExactly)
@@ -1288,7 +1289,7 @@ private slots:
         QCOMPARE(h->messages.size(), 0);
     }
 
-    // ---- Closing an open editor
+    // ---- Closing an open editor (the text trimmed as by every commit)
 
     void closingTheEditor_data() {
         QTest::addColumn<QString>("trigger");
@@ -1306,7 +1307,7 @@ private slots:
         FlexGrid& g = *l->MSFlexGrid1;
         clickCell(g, 2, ListCol::Wortart);
         l->WortartBox->lineEdit()->selectAll();
-        QTest::keyClicks(l->WortartBox, QStringLiteral(" verb"));
+        QTest::keyClicks(l->WortartBox, QStringLiteral(" verb  "));
         bool openInSearch = true;
         QWidget other;
         if (trigger == QLatin1String("deactivate")) {
@@ -1337,7 +1338,7 @@ private slots:
         const int row = int(column(g, ListCol::ID).indexOf(QStringLiteral("2"))) + 1;
         if (closes) {
             QCOMPARE(shownEditors(l), QList<QWidget*>{});
-            QCOMPARE(g.TextMatrix(row, ListCol::Wortart), QStringLiteral(" verb")); // untrimmed
+            QCOMPARE(g.TextMatrix(row, ListCol::Wortart), QStringLiteral("verb")); // trimmed as every commit
             QCOMPARE(recorded(l), QList<qint32>{2});
         } else {
             QCOMPARE(shownEditors(l), QList<QWidget*>{l->WortartBox});
